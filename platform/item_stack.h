@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+inline constexpr int max_wear = 65535;
+
+// Some items of one kind. An item string, "name [count [wear [metadata]]]", converts to one.
+struct ItemStack {
+    std::string name;
+    int count = 0;
+    int wear = 0;  // of tools only
+    std::string metadata;
+
+    ItemStack() = default;
+    ItemStack(std::string_view item_name, int item_count) : name(item_name), count(item_count) {}
+    ItemStack(std::string_view item_string);
+    ItemStack(const std::string& item_string) : ItemStack(std::string_view(item_string)) {}
+    ItemStack(const char* item_string) : ItemStack(std::string_view(item_string)) {}
+
+    bool empty() const { return count <= 0 || name.empty(); }
+
+    bool stacks_with(const ItemStack& other) const {
+        return name == other.name && wear == other.wear && metadata == other.metadata;
+    }
+
+    // Splits off up to `wanted` items. A stack that is used up loses its name.
+    ItemStack take(int wanted = 1);
+
+    // The item string that converts back to this stack.
+    std::string to_string() const;
+
+    bool operator==(const ItemStack&) const = default;
+};
+
+}  // namespace orvane
