@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/objects/physics.h"
+#include "engine/objects/spatial_index.h"
+
+namespace orvane::engine {
+
+// Where objects are and how they move. It calls no game code and trusts its arguments.
+//
+// Only bodies that are awake are moved, and only those without a parent are in the index: an attached body has no
+// position of its own, and is found through whatever carries it.
+class Bodies {
+public:
+    Bodies(const ContentRegistry& registry, const VoxelMap& map) : physics_(registry, map) {}
+
+    // A body without a definition is a player's. None when every slot is taken.
+    ObjectId create(Vec3 pos, const EntityDef*);
+    void destroy(Slot);
+
+    bool exists(ObjectId id) const {
+        return id != ObjectId::none && slot_of(id) < bodies_.size() && bodies_[slot_of(id)].id == id;
+    }
+    const Body& operator[](Slot slot) const { return bodies_[slot]; }
+    std::size_t size() const { return bodies_.size() - free_slots_.size(); }
+
+    Vec3 position(Slot slot) const {
+        Vec3 pos = bodies_[slot].pos;
+        while ((slot = bodies_[slot].parent) != no_slot) pos += bodies_[slot].pos;
+        return pos;
+    }
+    double yaw(Slot) const;
+
+    void set_position(Slot, Vec3);
+    void set_velocity(Slot, Vec3);
+    void set_acceleration(Slot, Vec3);
+    void set_yaw(Slot, double);
+    void set_stepheight(Slot, double);
+
+    // Does nothing if the body would come to carry itself.
+    void attach(Slot, Slot parent, Vec3 offset);
+    void detach(Slot);
+
+    // The body at the top of a chain of attachments.
+    Slot root(Slot) const;
+
+    // Each of these gives ids in the order of creation.
+    std::vector<ObjectId> all() const;
+    std::vector<ObjectId> rooted_in(ChunkPos) const;
+    std::vector<ObjectId> family(Slot) const;                                // a body and all that it carries
+    const std::vector<ObjectId>& inside_radius(Vec3 center, double radius);  // valid until the next search
+
+    ObjectId with_serial(std::uint64_t) const;
+
+    // One server step.
+    void move_all();
+
+    // Makes the bodies near these nodes look at the map again before they next move.
+    void disturb(const Area&);
+
+    // The bodies that have come into another chunk since the last call. Some may be gone.
+    std::vector<ObjectId> take_arrivals() { return std::exchange(arrivals_, {}); }
+    bool has_arrivals() const { return !arrivals_.empty(); }
+
+private:
+    // What a move seldom needs.
+    struct Frame {
+        const EntityDef* def = nullptr;
+        double stepheight = 0;
+        double yaw = 0;
+        Slot previous_sibling = no_slot;
+        Slot next_sibling = no_slot;
+    };
+
+    // Visits a body, then all that it carries.
+    template <typename Visit>
+    void for_family(Slot top, Visit&& visit) const {
+        for (Slot slot = top;;) {
+            visit(slot);
+            if (bodies_[slot].first_child != no_slot) {
+                slot = bodies_[slot].first_child;
+                continue;
+            }
+            while (slot != top && frames_[slot].next_sibling == no_slot) slot = bodies_[slot].parent;
+            if (slot == top) return;
+            slot = frames_[slot].next_sibling;
+        }
+    }
+
+    void wake(Slot);
+    void put_to_sleep(Slot slot) { awake_[slot / 64] &= ~(std::uint64_t{1} << slot % 64); }
+    void forget_room(Slot);
+    void wake_disturbed();
+    void move(Slot);
+    void move_beyond_room(Slot, Vec3 way);
+    void enter_index(Slot);
+    void unlink(Slot);
+
+    std::vector<Body> bodies_;
+    std::vector<Frame> frames_;
+    std::vector<std::uint64_t> awake_;  // a bit for each slot
+    std::vector<Slot> free_slots_;
+    std::vector<ObjectId> by_age_;  // with some that are gone
+    std::uint64_t last_serial_ = 0;
+
+    SpatialIndex index_;
+    Vec3 attachment_reach_;  // the furthest that any body has been from its root
+    std::vector<ObjectId> found_;
+    std::vector<ObjectId> arrivals_;
+
+    Physics physics_;
+    std::vector<NodePos> disturbed_cells_;  // by their lowest corner
+};
+
+}  // namespace orvane::engine

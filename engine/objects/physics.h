@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/objects/body.h"
+
+namespace orvane::engine {
+
+class ContentRegistry;
+class VoxelMap;
+
+// Moves boxes through the map. Nodes are grown by the moving box, which makes the mover a point and gives it the very
+// same resting height each time it lands.
+class Physics {
+public:
+    // Boxes reach no further than this from their position, and no step is higher.
+    static constexpr double max_extent = 8;
+
+    Physics(const ContentRegistry& registry, const VoxelMap& map) : registry_(registry), map_(map) {}
+
+    // Moves a body by `way` as far as nodes let it, stops it on each blocked axis, and surveys its room.
+    void move(Body&, Vec3 way, const Box& collisionbox, double stepheight);
+
+private:
+    void advance(Body&, Vec3& way, const Bounds& shape, double stepheight);
+    Bounds gather_obstacles(const Bounds& path, const Bounds& shape);
+
+    const ContentRegistry& registry_;
+    const VoxelMap& map_;
+    std::vector<Bounds> obstacles_;  // kept for its capacity
+};
+
+}  // namespace orvane::engine
