@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <ranges>
+#include <vector>
+
+#include "engine/map/block.h"
+
+namespace orvane::engine {
+
+inline constexpr int blocks_across = chunk_size / block_size;
+inline constexpr int blocks_per_chunk = blocks_across * blocks_across * blocks_across;
+
+struct Chunk {
+    explicit Chunk(ChunkPos);
+    Chunk(const Chunk&) = delete;
+    Chunk& operator=(const Chunk&) = delete;
+
+    // By its place among the chunk's blocks.
+    Block& block(int x, int y, int z) { return blocks[(z * blocks_across + y) * blocks_across + x]; }
+
+    void note_kind(ContentId);
+    bool may_hold_any(const NodeSet&) const;
+
+    const ChunkPos pos;
+    Chunk* next_in_slot = nullptr;
+    std::vector<ContentId> kinds;  // all that it has held since it was loaded
+    bool unsaved = false;          // as one of its blocks is
+    std::array<Block, blocks_per_chunk> blocks;
+};
+
+// The part of `area` that lies within `bounds`; without volume if there is none.
+constexpr Area clip(const Area& area, const Area& bounds) {
+    return {
+        {std::max(area.min.x, bounds.min.x), std::max(area.min.y, bounds.min.y), std::max(area.min.z, bounds.min.z)},
+        {std::min(area.max.x, bounds.max.x), std::min(area.max.y, bounds.max.y), std::min(area.max.z, bounds.max.z)}};
+}
+
+inline constexpr Area world_area = Area::around({}, world_limit);
+
+// In the order of Area::index().
+void for_each_pos(const Area& area, auto visit) {
+    for (int z = area.min.z; z <= area.max.z; ++z) {
+        for (int y = area.min.y; y <= area.max.y; ++y) {
+            for (int x = area.min.x; x <= area.max.x; ++x) visit(NodePos{x, y, z});
+        }
+    }
+}
+
+// The loaded chunks. A chunk's position modulo the table's edge is its slot, so the chunks around one player never
+// share one and a lookup is a little arithmetic.
+class ChunkTable {
+public:
+    // Both keep the blocks' `neighbors` right.
+    Chunk& insert(std::unique_ptr<Chunk>);
+    void erase(ChunkPos);
+
+    Chunk* find(ChunkPos pos) const {
+        Chunk* chunk = slots_[slot(pos)];
+        while (chunk && chunk->pos != pos) chunk = chunk->next_in_slot;
+        return chunk;
+    }
+
+    // Null where the map is not loaded, and outside the world.
+    Block* block_at(NodePos pos) const { return in_world(pos) ? find_block(pos) : nullptr; }
+    Cell cell_at(NodePos pos) const { return {block_at(pos), cell_index(pos)}; }
+
+    // In the order of their positions.
+    auto all() const {
+        return chunks_ | std::views::transform([](const auto& entry) -> Chunk& { return *entry.second; });
+    }
+    std::size_t size() const { return chunks_.size(); }
+
+    // Calls `test(block, part)` with each loaded block's part of the area, until it returns true.
+    bool any_block(const Area& area, auto test) const {
+        const Area inside = clip(area, world_area);
+        if (inside.volume() == 0) return false;
+        if (inside.volume() > static_cast<std::int64_t>(size()) * blocks_per_chunk * block_volume) {
+            return std::ranges::any_of(
+                all(), [&](Chunk& chunk) { return any_block_within(clip(inside, chunk.pos.area()), test); });
+        }
+        return any_block_within(inside, test);
+    }
+
+    void for_each_block(const Area& area, auto visit) const {
+        any_block(area, [&](Block& block, const Area& part) {
+            visit(block, part);
+            return false;
+        });
+    }
+
+private:
+    static constexpr unsigned edge = 16;
+
+    static unsigned slot(ChunkPos pos) { return (pos.z % edge * edge + pos.y % edge) * edge + pos.x % edge; }
+
+    Block* find_block(NodePos pos) const {
+        constexpr int bias = 1024;  // chunks; with no negative coordinates, dividing is multiplying
+        constexpr auto biased = [](int c) {
+            return static_cast<unsigned>(c - chunk_offset + bias * chunk_size) / block_size;
+        };
+        constexpr auto chunk_of = [](unsigned block) { return static_cast<int>(block / blocks_across) - bias; };
+        const unsigned x = biased(pos.x), y = biased(pos.y), z = biased(pos.z);
+        Chunk* chunk = find({chunk_of(x), chunk_of(y), chunk_of(z)});
+        return chunk ? &chunk->block(x % blocks_across, y % blocks_across, z % blocks_across) : nullptr;
+    }
+
+    bool any_block_within(const Area& area, auto& test) const {
+        if (area.volume() == 0) return false;
+        for (int z = area.min.z & -block_size; z <= area.max.z; z += block_size) {
+            for (int y = area.min.y & -block_size; y <= area.max.y; y += block_size) {
+                for (int x = area.min.x & -block_size; x <= area.max.x; x += block_size) {
+                    Block* block = find_block({x, y, z});
+                    if (block && test(*block, clip(area, block->area()))) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::array<Chunk*, edge * edge * edge> slots_{};
+    std::map<ChunkPos, std::unique_ptr<Chunk>> chunks_;
+};
+
+}  // namespace orvane::engine
