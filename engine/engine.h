@@ -10,6 +10,7 @@
 
 #include "engine/options.h"
 #include "engine/output.h"
+#include "engine/step.h"
 #include "platform/host.h"
 
 namespace orvane::engine {
@@ -21,9 +22,6 @@ class ObjectStore;
 class PlayerActions;
 class PlayerManager;
 class VoxelMap;
-
-inline constexpr int steps_per_second = 20;
-inline constexpr Seconds step_length = 1.0 / steps_per_second;
 
 struct EngineStatus {
     Seconds time = 0;

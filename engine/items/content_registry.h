@@ -118,8 +118,7 @@ private:
     };
 
     struct Content {
-        std::string_view name;
-        ContentId stands_for;  // itself, unless its name became an alias after the id was given out
+        std::string_view name;  // as it was asked for; it may have become an alias since
         const NodeDef* def = nullptr;
         ModName mod;
     };
@@ -129,11 +128,9 @@ private:
     void check_loading() const;
     const Item* find_item(std::string_view name) const;
     void store_item(ItemDef, std::optional<NodeDef>);
-    void store_node(NodeDef);
-    void describe(std::size_t content);
-    void describe_new_node(ContentId);
+    void describe(ContentId);
+    void fill(NodeSet&, const std::vector<std::string>& names);
     void describe_all();
-    NodeSet collect(const std::vector<std::string>& names);
 
     const CallbackGuard& guard_;
     bool loading_ = true;

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/step.h"
 #include "platform/object.h"
 
 namespace orvane::engine {
-
-inline constexpr int steps_per_second = 20;
 
 // An object's place in the tables. It is used again once the object is gone.
 using Slot = std::uint32_t;

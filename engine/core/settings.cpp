@@ -1,0 +1,36 @@
+#include "engine/core/settings.h"
+
+#include <stdexcept>
+
+#include "engine/core/world_clock.h"
+
+namespace orvane::engine {
+namespace {
+
+struct NumberSetting {
+    std::string_view key;
+    double fallback, min, max;
+
+    double read(const EngineOptions& options) const {
+        const auto given = options.settings.find(key);
+        if (given == options.settings.end()) return fallback;
+        const auto number = parse_number(given->second);
+        if (!number || *number < min || *number > max) {
+            throw std::runtime_error(str("the setting ", key, " must be a number from ", min, " to ", max));
+        }
+        return *number;
+    }
+};
+
+constexpr NumberSetting view_range_setting{.key = "view_range", .fallback = 80, .min = 0, .max = 1000};
+constexpr NumberSetting time_speed_setting{.key = "time_speed", .fallback = 72, .min = 0, .max = 1e6};
+constexpr NumberSetting save_interval_setting{.key = "save_interval", .fallback = 10, .min = 0, .max = 1e12};
+
+}  // namespace
+
+EngineSettings::EngineSettings(const EngineOptions& options)
+    : view_range(static_cast<int>(view_range_setting.read(options))),
+      time_speed(time_speed_setting.read(options)),
+      steps_between_saves(steps_in(save_interval_setting.read(options))) {}
+
+}  // namespace orvane::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::engine {
+
+struct Utf8Character {
+    char32_t code;
+    std::size_t size;  // in bytes
+};
+
+// The character that a text begins with, if that is well-formed. The text is not empty.
+std::optional<Utf8Character> first_character(std::string_view text);
+
+// Appends "\uXXXX" for a code below 0x10000.
+void append_unicode_escape(std::string& text, char32_t code);
+
+}  // namespace orvane::engine

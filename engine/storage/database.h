@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvane::engine {
+
+// The message names the file and what went wrong.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An SQLite file, held against every other user for as long as it is open. Every failure throws DatabaseError.
+class Database {
+public:
+    using Parameter = std::variant<std::int64_t, std::string_view>;
+
+    // Valid during the call that it is handed to.
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
+        std::int64_t integer(int column) const;
+        std::string_view bytes(int column) const;
+
+    private:
+        sqlite3_stmt* statement_;
+    };
+
+    explicit Database(std::string path);
+
+    // `sql` is one statement, and a literal: it is compiled once and known by its text from then on.
+    void run(std::string_view sql, std::initializer_list<Parameter> = {},
+             const std::function<void(const Row&)>& for_each_row = {});
+
+    // The first column of the first row.
+    std::int64_t integer(std::string_view sql);
+
+    // All that `changes` runs reaches the disk, or none of it.
+    void transaction(const std::function<void()>& changes);
+
+    const std::string& path() const { return path_; }
+
+private:
+    struct Release {
+        void operator()(sqlite3*) const;
+        void operator()(sqlite3_stmt*) const;
+    };
+
+    sqlite3_stmt* compiled(std::string_view sql);
+    void expect(int result, int expected) const;
+
+    std::string path_;
+    std::unique_ptr<sqlite3, Release> connection_;
+    std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+};
+
+}  // namespace orvane::engine

@@ -1,0 +1,79 @@
+#include "engine/storage/world_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace orvane::engine {
+namespace {
+
+constexpr std::string_view database_name = "world.sqlite";  // its journals' names begin the same
+constexpr std::string_view draft_name = ".draft";
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+bool is_game_file(std::string_view name) {
+    constexpr std::string_view separators("/\\\0", 3);
+    return !name.empty() && !name.starts_with('.') && !name.starts_with(database_name) &&
+           name.find_first_of(separators) == std::string_view::npos;
+}
+
+bool write_to_disk(const std::filesystem::path& path, std::string_view content) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) return false;
+    return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+// Makes a renaming outlast a power cut, where the file system can.
+void sync_folder(const std::filesystem::path& path) {
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+}  // namespace
+
+WorldFolder::WorldFolder(std::filesystem::path path) : path_(std::move(path)) {
+    std::error_code error;
+    std::filesystem::create_directories(path_, error);
+    if (error) throw std::runtime_error(str("cannot use \"", path_.string(), "\" as a world: ", error.message()));
+}
+
+std::filesystem::path WorldFolder::database_path() const {
+    return path_ / database_name;
+}
+
+std::optional<std::string> WorldFolder::read(std::string_view name) const {
+    if (!is_game_file(name)) return std::nullopt;
+    const File file(std::fopen((path_ / name).c_str(), "rb"));
+    if (!file) return std::nullopt;
+    std::string content;
+    std::array<char, 4096> piece;
+    while (const std::size_t size = std::fread(piece.data(), 1, piece.size(), file.get())) {
+        content.append(piece.data(), size);
+    }
+    if (std::ferror(file.get())) return std::nullopt;
+    return content;
+}
+
+bool WorldFolder::write(std::string_view name, std::string_view content) {
+    if (!is_game_file(name)) return false;
+    const std::filesystem::path draft = path_ / draft_name;
+    if (!write_to_disk(draft, content) || std::rename(draft.c_str(), (path_ / name).c_str()) != 0) {
+        std::remove(draft.c_str());
+        return false;
+    }
+    sync_folder(path_);
+    return true;
+}
+
+}  // namespace orvane::engine

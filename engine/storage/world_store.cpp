@@ -1,0 +1,170 @@
+#include "engine/storage/world_store.h"
+
+#include <algorithm>
+
+#include "engine/map/chunk_table.h"
+#include "engine/storage/bytes.h"
+
+namespace orvane::engine {
+namespace {
+
+constexpr int format_version = 1;
+
+// Keys are decimal, to be legible: chunk (1,-2,3) is 501'498'503, and its block 62 is 501'498'503'062.
+constexpr std::int64_t key_base = 1000;
+
+std::int64_t chunk_key(ChunkPos pos) {
+    constexpr int bias = key_base / 2;
+    return ((pos.x + bias) * key_base + pos.y + bias) * key_base + pos.z + bias;
+}
+
+std::int64_t block_key(ChunkPos pos, int number) {
+    return chunk_key(pos) * key_base + number;
+}
+
+NodePos block_corner(ChunkPos pos, int number) {
+    const NodePos place{number % blocks_across, number / blocks_across % blocks_across,
+                        number / (blocks_across * blocks_across)};
+    return pos.area().min + place * block_size;
+}
+
+}  // namespace
+
+std::string WorldStore::unpack(std::string_view packed, const auto&... record_name) {
+    try {
+        ByteReader::require(!packed.empty(), "it is missing");
+        return packer_.unpack(packed);
+    } catch (const DamagedData& error) {
+        throw DamagedData(str(record_name..., " in ", database_.path(), " is damaged: ", error.what()));
+    }
+}
+
+WorldStore::WorldStore(std::string path, const WorldHeader& new_world) : database_(std::move(path)) {
+    if (database_.integer("SELECT count(*) FROM sqlite_schema") == 0) create(new_world);
+    if (const auto version = database_.integer("PRAGMA user_version"); version != format_version) {
+        throw DatabaseError(
+            str(database_.path(), " has format version ", version, ", but this server reads version ", format_version));
+    }
+    header_ = read_header();
+}
+
+void WorldStore::create(const WorldHeader& header) {
+    database_.transaction([&] {
+        database_.run("CREATE TABLE header (id INTEGER PRIMARY KEY, data BLOB NOT NULL)");
+        database_.run("CREATE TABLE blocks (id INTEGER PRIMARY KEY, data BLOB NOT NULL)");
+        database_.run("CREATE TABLE entities (id INTEGER PRIMARY KEY, chunk INTEGER NOT NULL, data BLOB NOT NULL)");
+        database_.run("CREATE INDEX entities_by_chunk ON entities (chunk)");
+        database_.run("CREATE TABLE players (name BLOB PRIMARY KEY, data BLOB NOT NULL) WITHOUT ROWID");
+        static_assert(format_version == 1);
+        database_.run("PRAGMA user_version = 1");
+        write_header(header);
+    });
+}
+
+void WorldStore::write_header(const WorldHeader& header) {
+    ByteWriter writer;
+    writer.u64(header.seed);
+    writer.u8(header.terrain == TerrainKind::flat);
+    writer.count(header.earlier_runs);
+    writer.count(header.clock.steps);
+    writer.f64(header.clock.time_of_day);
+    database_.run("REPLACE INTO header VALUES (1, ?)", {packer_.pack(writer.bytes())});
+}
+
+WorldHeader WorldStore::read_header() {
+    std::string packed;
+    database_.run("SELECT data FROM header", {}, [&](const Database::Row& row) { packed = row.bytes(0); });
+    const std::string bytes = unpack(packed, "the header");
+    ByteReader reader(bytes);
+    return {.seed = reader.u64(),
+            .terrain = reader.u8() ? TerrainKind::flat : TerrainKind::hills,
+            .earlier_runs = reader.count(),
+            .clock = {.steps = static_cast<std::int64_t>(reader.count()), .time_of_day = reader.f64()}};
+}
+
+std::vector<std::string> WorldStore::blocks(ChunkPos pos) {
+    const std::int64_t first = block_key(pos, 0), last = block_key(pos, blocks_per_chunk - 1);
+    std::vector<std::string> blocks(blocks_per_chunk);
+    bool found_any = false;
+    const auto found = [&](std::int64_t key, std::string_view packed) {
+        if (key >= first && key <= last) blocks[key - first] = packed;
+        found_any = true;
+    };
+    database_.run("SELECT id, data FROM blocks WHERE id BETWEEN ? AND ?", {first, last},
+                  [&](const Database::Row& row) { found(row.integer(0), row.bytes(1)); });
+    std::for_each(pending_blocks_.lower_bound(first), pending_blocks_.upper_bound(last),
+                  [&](const auto& pending) { found(pending.first, pending.second); });
+    if (!found_any) return {};
+
+    for (int number = 0; number < blocks_per_chunk; ++number) {
+        blocks[number] = unpack(blocks[number], "the block at ", block_corner(pos, number));
+    }
+    return blocks;
+}
+
+void WorldStore::put_block(ChunkPos pos, int number, std::string_view bytes) {
+    pending_blocks_[block_key(pos, number)] = packer_.pack(bytes);
+}
+
+std::string WorldStore::entities(ChunkPos pos) {
+    std::string bytes;
+    const auto add = [&](std::string_view packed) { bytes += unpack(packed, "a record of entities"); };
+    const auto pending = pending_entities_.find(chunk_key(pos));
+    const bool has_pending = pending != pending_entities_.end();
+    if (!has_pending || !pending->second.replaces) {
+        database_.run("SELECT data FROM entities WHERE chunk = ? ORDER BY id", {chunk_key(pos)},
+                      [&](const Database::Row& row) { add(row.bytes(0)); });
+    }
+    if (has_pending) std::ranges::for_each(pending->second.parts, add);
+    return bytes;
+}
+
+void WorldStore::replace_entities(ChunkPos pos, std::string_view bytes) {
+    pending_entities_[chunk_key(pos)] = {.replaces = true};
+    add_entities(pos, bytes);
+}
+
+void WorldStore::add_entities(ChunkPos pos, std::string_view bytes) {
+    if (!bytes.empty()) pending_entities_[chunk_key(pos)].parts.push_back(packer_.pack(bytes));
+}
+
+std::optional<std::string> WorldStore::player(std::string_view name) {
+    std::optional<std::string> packed;
+    if (const auto pending = pending_players_.find(name); pending != pending_players_.end()) {
+        packed = pending->second;
+    } else {
+        database_.run("SELECT data FROM players WHERE name = ?", {name},
+                      [&](const Database::Row& row) { packed = row.bytes(0); });
+    }
+    if (!packed) return std::nullopt;
+    return unpack(*packed, "the player \"", name, "\"");
+}
+
+void WorldStore::put_player(std::string_view name, std::string_view bytes) {
+    pending_players_[std::string(name)] = packer_.pack(bytes);
+}
+
+void WorldStore::commit(ClockState clock) {
+    database_.transaction([&] {
+        write_header({header_.seed, header_.terrain, header_.earlier_runs + 1, clock});
+        write_pending();
+    });
+    pending_blocks_.clear();
+    pending_entities_.clear();
+    pending_players_.clear();
+}
+
+void WorldStore::write_pending() {
+    for (const auto& [key, packed] : pending_blocks_) database_.run("REPLACE INTO blocks VALUES (?, ?)", {key, packed});
+    for (const auto& [key, change] : pending_entities_) {
+        if (change.replaces) database_.run("DELETE FROM entities WHERE chunk = ?", {key});
+        for (const std::string& packed : change.parts) {
+            database_.run("INSERT INTO entities (chunk, data) VALUES (?, ?)", {key, packed});
+        }
+    }
+    for (const auto& [name, packed] : pending_players_) {
+        database_.run("REPLACE INTO players VALUES (?, ?)", {name, packed});
+    }
+}
+
+}  // namespace orvane::engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/world_clock.h"
+#include "engine/storage/database.h"
+#include "engine/storage/packer.h"
+#include "engine/terrain/terrain.h"
+
+namespace orvane::engine {
+
+struct WorldHeader {
+    std::uint64_t seed = 0;
+    TerrainKind terrain = TerrainKind::hills;
+    std::uint64_t earlier_runs = 0;  // of the server, as far as they saved
+    ClockState clock;
+};
+
+// The records of a world. What is put waits in memory, compressed, and reaches the database only with all the rest,
+// in commit(). Reads see it at once. They throw std::runtime_error, naming the record, if it is damaged.
+class WorldStore {
+public:
+    // A database that is missing or empty starts with `new_world`.
+    WorldStore(std::string path, const WorldHeader& new_world);
+
+    // As it was when the store was opened.
+    const WorldHeader& header() const { return header_; }
+
+    // By number, all of them; or none, for a chunk that was never generated.
+    std::vector<std::string> blocks(ChunkPos);
+    void put_block(ChunkPos, int number, std::string_view bytes);
+
+    std::string entities(ChunkPos);
+    void replace_entities(ChunkPos, std::string_view bytes);
+    void add_entities(ChunkPos, std::string_view bytes);
+
+    std::optional<std::string> player(std::string_view name);
+    void put_player(std::string_view name, std::string_view bytes);
+
+    // One transaction. If it throws DatabaseError, everything goes on waiting for the next.
+    void commit(ClockState);
+
+private:
+    struct EntityChange {
+        bool replaces = false;
+        std::vector<std::string> parts;
+    };
+
+    void create(const WorldHeader&);
+    void write_header(const WorldHeader&);
+    WorldHeader read_header();
+    void write_pending();
+    std::string unpack(std::string_view packed, const auto&... record_name);
+
+    Database database_;
+    Packer packer_;
+    WorldHeader header_;
+    std::map<std::int64_t, std::string> pending_blocks_;
+    std::map<std::int64_t, EntityChange> pending_entities_;
+    std::map<std::string, std::string, std::less<>> pending_players_;
+};
+
+}  // namespace orvane::engine
