@@ -57,6 +57,9 @@ public:
 private:
     class Move;
 
+    // Shows what the craft grid makes. It is never a place for items.
+    static constexpr std::string_view preview_list = "craftpreview";
+
     // Shared, since a rule may remove its own inventory while it runs.
     using SharedRules = std::shared_ptr<const Owned<InventoryRules>>;
 
@@ -65,7 +68,10 @@ private:
         SharedRules rules;
     };
 
+    static SharedRules share(ModName, InventoryRules);
     ItemLists* lists_to_change(const InventoryLocation&);
+
+    // Null where they are not known: the chest of an absent mod stays shut.
     SharedRules rules(const InventoryLocation&) const;
     void update_preview(ItemLists&) const;
 
