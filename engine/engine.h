@@ -97,6 +97,11 @@ public:
 private:
     struct Parts;
 
+    void start();
+    void unload_game();
+    void follow_players();
+    void disconnect(std::string_view name);
+
     std::unique_ptr<Parts> parts_;
 };
 

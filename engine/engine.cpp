@@ -1,0 +1,303 @@
+#include "engine/engine.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "engine/core/chunk_loader.h"
+#include "engine/core/json.h"
+#include "engine/core/mod_set.h"
+#include "engine/core/settings.h"
+#include "engine/items/inventory_store.h"
+#include "engine/players/node_interaction.h"
+#include "engine/players/player_actions.h"
+#include "engine/players/player_manager.h"
+#include "engine/storage/world_folder.h"
+
+namespace orvane::engine {
+namespace {
+
+WorldHeader new_world(const EngineOptions& options) {
+    return {.seed = options.seed ? *options.seed : std::random_device()(), .terrain = options.terrain};
+}
+
+// Each run on a world has its own sequence, so that restarting does not replay the same luck.
+Random random_for_run(const WorldHeader& header) {
+    return Random(Random(header.seed).bits() ^ Random(~header.earlier_runs).bits());
+}
+
+}  // namespace
+
+// In the order of construction. The options are checked before anything is written to the disk.
+struct Engine::Parts {
+    Parts(Host& engine, EngineOptions given, Output& destination, std::vector<ModInfo> available_mods)
+        : host(engine),
+          output(destination),
+          options(std::move(given)),
+          mods(std::move(available_mods), options.with, options.without) {}
+
+    Host& host;
+    Output& output;
+    const EngineOptions options;
+    const EngineSettings settings{options};
+    ModSet mods;
+    Log log{output, options.log_level};
+    CallbackGuard guard{[this](ModName mod, std::string_view what) {
+        log.error(mod.empty() ? str("error in a callback: ", what) : str("error in mod \"", mod, "\": ", what));
+    }};
+
+    WorldFolder folder{options.world};
+    WorldStore store{folder.database_path(), new_world(options)};
+    WorldClock clock{guard, store.header().clock, settings.time_speed, options.stepped};
+    Random random = random_for_run(store.header());
+    std::int64_t steps_since_save = 0;
+
+    ContentRegistry registry{guard};
+    EventHandlers events{guard};
+    VoxelMap map{host, guard, registry, store.header().seed};
+    ObjectStore objects{host, guard, registry, map};
+    InventoryStore inventories{host, guard, registry, map};
+    PlayerManager players{host, guard, output, registry, events, objects, inventories, options.singleplayer};
+    NodeInteraction interaction{host, guard, registry, events};
+    PlayerActions actions{host, guard, registry, events, objects, players, interaction};
+
+    // These two need what the mods register.
+    std::unique_ptr<Terrain> terrain;
+    std::optional<ChunkLoader> chunks;
+};
+
+Engine::Engine(EngineOptions options, Output& output, std::vector<ModInfo> available_mods)
+    : parts_(std::make_unique<Parts>(*this, std::move(options), output, std::move(available_mods))) {
+    try {
+        start();
+    } catch (...) {
+        unload_game();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    unload_game();
+}
+
+void Engine::start() {
+    Parts& parts = *parts_;
+    parts.mods.load(*this, parts.guard);
+    parts.registry.finish_loading();
+
+    const WorldHeader& world = parts.store.header();
+    parts.terrain = make_terrain(world.terrain, world.seed, parts.registry, parts.registry.ores());
+    parts.map.start(*parts.terrain);
+    parts.players.set_start_point(parts.terrain->start_point().center());
+    parts.chunks.emplace(parts.store, *parts.terrain, parts.map, parts.objects, parts.events, parts.log,
+                         parts.settings.view_range);
+}
+
+// Entities and delayed calls may use their mod up to the end, and a mod the services.
+void Engine::unload_game() {
+    parts_->objects.shut_down();
+    parts_->clock.drop_calls();
+    parts_->mods.unload();
+}
+
+void Engine::step() {
+    Parts& parts = *parts_;
+    parts.clock.advance();
+    parts.events.run_step(step_length);
+    parts.clock.run_due_calls();
+    parts.objects.step();
+    parts.players.step();
+    parts.map.step(step_length);
+    follow_players();
+    if (++parts.steps_since_save >= parts.settings.steps_between_saves) save();
+}
+
+void Engine::follow_players() {
+    parts_->chunks->keep_around(parts_->players.positions());
+}
+
+// Only the entities run the game to give their data, and they come first: all the rest is of one moment.
+bool Engine::save() {
+    Parts& parts = *parts_;
+    parts.steps_since_save = 0;
+    parts.chunks->store_changes();
+    for (const std::string& name : parts.players.names()) {
+        parts.store.put_player(name, parts.players.record(name).encode());
+    }
+    try {
+        parts.store.commit(parts.clock.state());
+        return true;
+    } catch (const DatabaseError& error) {
+        parts.log.error(str("cannot save the world: ", error.what()));
+        return false;
+    }
+}
+
+bool Engine::stop() {
+    for (const std::string& name : parts_->players.names()) disconnect(name);
+    return save();
+}
+
+Player Engine::join(std::string_view name, std::optional<Vec3> pos) {
+    Parts& parts = *parts_;
+    parts.players.check_may_join(name);
+    const std::optional<std::string> stored = parts.store.player(name);
+    PlayerRecord record = stored ? PlayerRecord::decode(*stored) : parts.players.newcomer();
+    record.pos = pos.value_or(record.pos);
+    if (!in_world(record.pos)) throw std::runtime_error("that position is outside the world");
+
+    std::vector<Vec3> viewers = parts.players.positions();
+    viewers.push_back(record.pos);
+    parts.chunks->keep_around(viewers);
+    const Player player = parts.players.join(name, std::move(record));
+    follow_players();  // a join handler may have moved them
+    return player;
+}
+
+void Engine::leave(std::string_view name) {
+    if (!parts_->players.find(name)) return;
+    disconnect(name);
+    follow_players();
+}
+
+void Engine::disconnect(std::string_view name) {
+    parts_->store.put_player(name, parts_->players.leave(name).encode());
+}
+
+void Engine::teleport(const Player& player, Vec3 pos) {
+    if (!in_world(pos)) return;
+    player.detach();
+    player.set_position(pos);
+    follow_players();
+}
+
+EngineStatus Engine::status() const {
+    return {.time = parts_->clock.game_time(),
+            .time_of_day = parts_->clock.time_of_day(),
+            .chunks = parts_->map.chunk_count(),
+            .objects = parts_->objects.count(),
+            .errors = parts_->guard.errors()};
+}
+
+void Engine::set_time_of_day(double fraction) {
+    parts_->clock.set_time_of_day(fraction);
+}
+
+std::vector<std::string> Engine::mod_names() const {
+    return parts_->mods.names();
+}
+
+ContentRegistry& Engine::content_registry() {
+    return parts_->registry;
+}
+
+VoxelMap& Engine::voxel_map() {
+    return parts_->map;
+}
+
+ObjectStore& Engine::object_store() {
+    return parts_->objects;
+}
+
+InventoryStore& Engine::inventory_store() {
+    return parts_->inventories;
+}
+
+PlayerManager& Engine::player_manager() {
+    return parts_->players;
+}
+
+PlayerActions& Engine::player_actions() {
+    return parts_->actions;
+}
+
+CallbackGuard& Engine::guard() {
+    return parts_->guard;
+}
+
+Registry& Engine::registry() {
+    return parts_->registry;
+}
+
+Events& Engine::events() {
+    return parts_->events;
+}
+
+Map& Engine::map() {
+    return parts_->map;
+}
+
+Objects& Engine::objects() {
+    return parts_->objects;
+}
+
+Players& Engine::players() {
+    return parts_->players;
+}
+
+Inventories& Engine::inventories() {
+    return parts_->inventories;
+}
+
+Interaction& Engine::interaction() {
+    return parts_->interaction;
+}
+
+Clock& Engine::clock() {
+    return parts_->clock;
+}
+
+WorldFiles& Engine::files() {
+    return parts_->folder;
+}
+
+Random& Engine::random() {
+    return parts_->random;
+}
+
+void Engine::log(LogLevel level, std::string_view text) {
+    parts_->log.write(level, text);
+}
+
+bool Engine::logs(LogLevel level) const {
+    return parts_->log.shows(level);
+}
+
+void Engine::print(std::string_view text) {
+    parts_->output.print(text);
+}
+
+void Engine::play_sound(const SoundSpec& sound, Vec3 pos) {
+    if (!sound.name.empty() && in_world(pos)) parts_->output.sound(sound.name, pos);
+}
+
+void Engine::add_particles(const ParticleSpawner& spawner) {
+    parts_->output.particles(spawner.texture, spawner.amount);
+}
+
+std::optional<std::string> Engine::setting(std::string_view key) const {
+    const auto& settings = parts_->options.settings;
+    const auto found = settings.find(key);
+    return found == settings.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string Engine::serialize(const Value& value) const {
+    return to_json(value);
+}
+
+Value Engine::deserialize(std::string_view text) const {
+    return from_json(text);
+}
+
+bool Engine::is_installed(std::string_view mod_name) const {
+    return parts_->mods.contains(mod_name);
+}
+
+std::string_view Engine::current_mod() const {
+    return parts_->guard.current_mod();
+}
+
+Mod* Engine::find_mod(std::string_view mod_name) {
+    return parts_->mods.state(mod_name);
+}
+
+}  // namespace orvane::engine
