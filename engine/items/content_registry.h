@@ -118,7 +118,8 @@ private:
     };
 
     struct Content {
-        std::string_view name;  // as it was asked for; it may have become an alias since
+        std::string_view name;
+        ContentId stands_for;  // itself, unless its name became an alias after the id was given out
         const NodeDef* def = nullptr;
         ModName mod;
     };
@@ -128,9 +129,11 @@ private:
     void check_loading() const;
     const Item* find_item(std::string_view name) const;
     void store_item(ItemDef, std::optional<NodeDef>);
-    void describe(ContentId);
-    void fill(NodeSet&, const std::vector<std::string>& names);
+    void store_node(NodeDef);
+    void describe(std::size_t content);
+    void describe_new_node(ContentId);
     void describe_all();
+    NodeSet collect(const std::vector<std::string>& names);
 
     const CallbackGuard& guard_;
     bool loading_ = true;
