@@ -9,6 +9,11 @@ void CallbackGuard::request_cleanup() {
     if (!in_callback()) clean_up();
 }
 
+void CallbackGuard::defer(std::function<void()> work) {
+    deferred_.push_back(std::move(work));
+    request_cleanup();
+}
+
 void CallbackGuard::refuse_recursion() {
     throw std::runtime_error("callbacks are nested too deeply");
 }
@@ -27,7 +32,10 @@ void CallbackGuard::report_current_exception() {
 // The cleanup counts as a callback, so that the callbacks it runs do not start it again from within.
 void CallbackGuard::clean_up() {
     ++depth_;
-    while (std::exchange(cleanup_requested_, false) && cleanup_) cleanup_();
+    while (std::exchange(cleanup_requested_, false)) {
+        for (const auto& work : std::exchange(deferred_, {})) work();
+        if (cleanup_) cleanup_();
+    }
     --depth_;
 }
 

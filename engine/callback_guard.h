@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orvane::engine {
 
@@ -48,6 +49,9 @@ public:
     void set_cleanup(std::function<void()> cleanup) { cleanup_ = std::move(cleanup); }
     void request_cleanup();
 
+    // The same for a piece of the engine's own work that is done once.
+    void defer(std::function<void()> work);
+
     ModName current_mod() const { return current_mod_; }
     bool in_callback() const { return depth_ > 0; }
     std::uint64_t errors() const { return errors_; }
@@ -61,6 +65,7 @@ private:
 
     std::function<void(ModName, std::string_view)> report_;
     std::function<void()> cleanup_;
+    std::vector<std::function<void()>> deferred_;
     ModName current_mod_;
     int depth_ = 0;
     bool cleanup_requested_ = false;

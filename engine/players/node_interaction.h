@@ -41,7 +41,7 @@ private:
         std::function<void(NodePos, std::string_view)> on_violation;
     };
 
-    bool refuses(NodePos, const Player&, std::string_view deed);
+    bool refuses(NodePos, const Player&);
     bool rightclick(NodePos, const Player&, ItemStack& wielded);
     std::optional<NodePos> building_site(const PointedThing&) const;
     bool is_supported(NodePos, const NodeDef&, std::uint8_t param2) const;

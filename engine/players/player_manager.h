@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,7 +45,7 @@ public:
     std::vector<std::string> names() const;  // of those connected, sorted
     std::vector<Vec3> positions() const;     // in the same order
 
-    // One server step: nodes hurt those who stand in them.
+    // One server step: once a second, nodes hurt those who stand in them.
     void step();
 
     void set_controls(std::string_view name, Controls);
@@ -54,8 +55,8 @@ public:
     // `command` is without its slash. An unknown one, or a missing privilege, is told to the player.
     void run_chat_command(const Player&, std::string_view command, std::string_view param);
 
-    // The game time since this was last asked for the player: endless at their first punch.
-    Seconds restart_punch_clock(std::string_view name);
+    // The game time since the player's last punch; absent at their first.
+    std::optional<Seconds> restart_punch_clock(std::string_view name);
 
     Player find(std::string_view name) override;
     bool is_singleplayer() const override { return singleplayer_; }
@@ -74,8 +75,7 @@ private:
         int wield_slot = 0;
         Controls controls;
         std::string inventory_form;
-        std::optional<Seconds> last_punch;
-        int steps_until_hurt = 0;
+        std::optional<std::int64_t> last_punch;  // a step
         bool dying = false;
     };
 
@@ -94,6 +94,7 @@ private:
     InventoryStore& inventories_;
     bool singleplayer_;
     Vec3 start_point_;
+    std::int64_t steps_ = 0;
     std::map<std::string, Connection, std::less<>> connections_;  // no callback adds or removes one
 };
 
