@@ -130,7 +130,7 @@ private:
     const Item* find_item(std::string_view name) const;
     void store_item(ItemDef, std::optional<NodeDef>);
     void store_node(NodeDef);
-    void describe(std::size_t content);
+    void describe(std::size_t at);
     void describe_new_node(ContentId);
     void describe_all();
     NodeSet collect(const std::vector<std::string>& names);

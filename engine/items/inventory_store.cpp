@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/items/find_in.h"
 #include "engine/map/voxel_map.h"
 
 namespace orvane::engine {
@@ -11,11 +12,6 @@ namespace {
 using Kind = InventoryLocation::Kind;
 
 constexpr int main_slots = 32;
-
-auto* find_in(auto& by_name, std::string_view name) {
-    const auto found = by_name.find(name);
-    return found == by_name.end() ? nullptr : &found->second;
-}
 
 void grow(std::vector<ItemStack>& list, std::size_t slots) {
     list.resize(std::max(list.size(), slots));
