@@ -68,6 +68,9 @@ public:
     // False only if the nodes of a small area are as they were when the stamp was taken.
     bool changed_since(std::uint64_t stamp, const Area&) const;
 
+    // `listener` is told of the nodes that change, are loaded or are unloaded. It must not touch the map.
+    void set_change_listener(std::function<void(const Area&)> listener) { on_change_ = std::move(listener); }
+
     bool is_loaded(NodePos pos) const { return chunks_.block_at(pos) != nullptr; }
     bool has_chunk(ChunkPos pos) const { return chunks_.find(pos) != nullptr; }
     std::size_t chunk_count() const { return chunks_.size(); }
@@ -103,6 +106,7 @@ private:
     std::uint64_t change_stamp_ = 0;
     std::uint64_t last_unload_ = 0;  // a change stamp
     ChunkTable chunks_;
+    std::function<void(const Area&)> on_change_;
     std::unique_ptr<Lighting> lighting_;
     std::unique_ptr<NodeActions> node_actions_;
 };

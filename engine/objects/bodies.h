@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -91,11 +92,13 @@ private:
     }
 
     void wake(Slot);
+    void note_physical_reach(Slot);
     void put_to_sleep(Slot slot) { awake_[slot / 64] &= ~(std::uint64_t{1} << slot % 64); }
     void forget_room(Slot);
     void wake_disturbed();
     void move(Slot);
     void move_beyond_room(Slot, Vec3 way);
+    void note_attachment_reach(Slot);
     void enter_index(Slot);
     void unlink(Slot);
 
@@ -112,7 +115,8 @@ private:
     std::vector<ObjectId> arrivals_;
 
     Physics physics_;
-    std::vector<NodePos> disturbed_cells_;  // by their lowest corner
+    int physical_reach_ = 0;                           // no body's moves depend on a node further from it than this
+    std::set<std::pair<NodePos, NodePos>> disturbed_;  // areas of whole cells
 };
 
 }  // namespace orvane::engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/objects/bounds.h"
 #include "engine/step.h"
 #include "platform/object.h"
 
@@ -24,17 +25,6 @@ constexpr Slot slot_of(ObjectId id) {
 constexpr std::uint64_t serial_of(ObjectId id) {
     return static_cast<std::uint64_t>(id) >> slot_bits;
 }
-
-// The points from `min` to `max`, both included.
-struct Bounds {
-    Vec3 min, max;
-
-    constexpr bool contains(Vec3 p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
-    }
-};
-
-inline constexpr Bounds nowhere{{1, 1, 1}, {-1, -1, -1}};
 
 // All that an ordinary move or a search reads of an object.
 struct Body {

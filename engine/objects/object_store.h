@@ -16,6 +16,7 @@
 
 namespace orvane::engine {
 
+class ByteWriter;
 struct StoredEntity;
 
 inline constexpr double player_max_hp = 20;
@@ -107,6 +108,7 @@ public:
     void set_texture_mod(ObjectId, std::string_view) override;
 
 private:
+    class CleanupHold;
     using Tick = std::uint32_t;  // counts server steps, and may wrap
 
     // What an entity's turn needs.
@@ -139,9 +141,10 @@ private:
     void clean_up();
     void destroy(ObjectId);
 
+    ChunkPos home_of(ObjectId) const;
     std::string staticdata(ObjectId);
-    void encode(ObjectId, std::string& bytes);
-    std::string store_away(const std::vector<ObjectId>&);
+    void encode(ObjectId, ByteWriter&);
+    std::string store_away(std::vector<ObjectId>);
     void store_if_stray(ObjectId);
 
     Host& host_;
