@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/items/item_lists.h"
+#include "engine/map/areas.h"
 #include "engine/map/chunk_pos.h"
 #include "platform/node.h"
 
@@ -26,15 +27,6 @@ constexpr int cell_index(NodePos pos) {
 
 constexpr NodePos cell_offset(int index) {
     return {index % block_size, index / block_size % block_size, index / (block_size * block_size)};
-}
-
-// The six sides of a node, a block or a chunk, numbered as mounting sides are.
-inline constexpr int side_count = 6, top_side = 0, bottom_side = 1;
-inline constexpr std::array<NodePos, side_count> side_steps{
-    {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
-
-constexpr int opposite(int side) {
-    return side ^ 1;
 }
 
 // One value for each node of a block. It takes no memory while they are all the same.

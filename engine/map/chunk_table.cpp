@@ -7,8 +7,7 @@
 namespace orvane::engine {
 
 Chunk::Chunk(ChunkPos chunk_pos) : pos(chunk_pos) {
-    constexpr int last = blocks_across - 1;
-    for_each_pos({{}, {last, last, last}}, [this](NodePos place) {
+    for_each_pos(block_places, [this](NodePos place) {
         Block& part = block(place.x, place.y, place.z);
         part.chunk = this;
         part.origin = pos.area().min + place * block_size;

@@ -6,12 +6,14 @@
 #include <ranges>
 #include <vector>
 
+#include "engine/map/areas.h"
 #include "engine/map/block.h"
 
 namespace orvane::engine {
 
 inline constexpr int blocks_across = chunk_size / block_size;
 inline constexpr int blocks_per_chunk = blocks_across * blocks_across * blocks_across;
+inline constexpr Area block_places{{}, {blocks_across - 1, blocks_across - 1, blocks_across - 1}};
 
 struct Chunk {
     explicit Chunk(ChunkPos);
@@ -20,6 +22,12 @@ struct Chunk {
 
     // By its place among the chunk's blocks.
     Block& block(int x, int y, int z) { return blocks[(z * blocks_across + y) * blocks_across + x]; }
+
+    // Of a node in this chunk.
+    Cell cell_at(NodePos node) {
+        const NodePos offset = node - pos.area().min;
+        return {&block(offset.x / block_size, offset.y / block_size, offset.z / block_size), cell_index(node)};
+    }
 
     void note_kind(ContentId);
     bool may_hold_any(const NodeSet&) const;
@@ -30,24 +38,6 @@ struct Chunk {
     bool unsaved = false;          // as one of its blocks is
     std::array<Block, blocks_per_chunk> blocks;
 };
-
-// The part of `area` that lies within `bounds`; without volume if there is none.
-constexpr Area clip(const Area& area, const Area& bounds) {
-    return {
-        {std::max(area.min.x, bounds.min.x), std::max(area.min.y, bounds.min.y), std::max(area.min.z, bounds.min.z)},
-        {std::min(area.max.x, bounds.max.x), std::min(area.max.y, bounds.max.y), std::min(area.max.z, bounds.max.z)}};
-}
-
-inline constexpr Area world_area = Area::around({}, world_limit);
-
-// In the order of Area::index().
-void for_each_pos(const Area& area, auto visit) {
-    for (int z = area.min.z; z <= area.max.z; ++z) {
-        for (int y = area.min.y; y <= area.max.y; ++y) {
-            for (int x = area.min.x; x <= area.max.x; ++x) visit(NodePos{x, y, z});
-        }
-    }
-}
 
 // The loaded chunks. A chunk's position modulo the table's edge is its slot, so the chunks around one player never
 // share one and a lookup is a little arithmetic.

@@ -1,0 +1,97 @@
+// Searching, reading and writing whole areas of the map, a block at a time.
+#include "engine/map/lighting.h"
+#include "engine/map/voxel_map.h"
+
+namespace orvane::engine {
+
+namespace {
+
+// The most nodes that a voxel buffer holds, or that a search lists from space that is not loaded.
+constexpr std::int64_t max_volume = 1 << 26;
+
+bool is_manageable(const Area& area) {
+    constexpr Area measurable = Area::around({}, 1 << 19);  // the volume of anything within is a number
+    return measurable.contains(area.min) && measurable.contains(area.max) && area.volume() <= max_volume;
+}
+
+}  // namespace
+
+std::vector<NodePos> VoxelMap::find_nodes(const Area& area, const NodeSet& wanted) const {
+    std::vector<NodePos> found;
+    if (wanted.contains(ContentId::ignore)) {
+        check(is_manageable(area), "the area is too large to search for nodes that are not loaded");
+        for_each_pos(area, [&](NodePos pos) {
+            if (wanted.contains(content(pos))) found.push_back(pos);
+        });
+        return found;
+    }
+
+    chunks_.for_each_block(area, [&](const Block& block, const Area& part) {
+        if (!block.content.holds_any(wanted)) return;
+        for_each_pos(part, [&](NodePos pos) {
+            if (wanted.contains(block.content[cell_index(pos)])) found.push_back(pos);
+        });
+    });
+    const auto order = [](NodePos pos) { return world_area.index(pos); };
+    if (!std::ranges::is_sorted(found, {}, order)) std::ranges::sort(found, {}, order);
+    return found;
+}
+
+bool VoxelMap::has_node_near(NodePos center, int radius, const NodeSet& wanted) const {
+    if (radius < 0) return false;
+    if (!in_world(center)) return wanted.contains(ContentId::ignore);
+    const Area area = Area::around(center, std::min(radius, 2 * world_limit));
+    std::int64_t loaded_nodes = 0;
+    const bool found = chunks_.any_block(area, [&](const Block& block, const Area& part) {
+        loaded_nodes += part.volume();
+        return block.content.holds_any(wanted) &&
+               any_pos(part, [&](NodePos pos) { return wanted.contains(block.content[cell_index(pos)]); });
+    });
+    return found || (wanted.contains(ContentId::ignore) && loaded_nodes < area.volume());
+}
+
+VoxelBuffer VoxelMap::read_voxels(const Area& area) const {
+    check(is_manageable(area), "the area is too large for a voxel buffer");
+    VoxelBuffer buffer{area, std::vector(area.volume(), ContentId::ignore)};
+    chunks_.for_each_block(area, [&](const Block& block, const Area& part) {
+        for_each_pos(part, [&](NodePos pos) { buffer.data[area.index(pos)] = block.content[cell_index(pos)]; });
+    });
+    return buffer;
+}
+
+void VoxelMap::write_voxels(const VoxelBuffer& buffer) {
+    check(is_manageable(buffer.area) && std::ssize(buffer.data) == buffer.area.volume(),
+          "a voxel buffer's data does not match its area");
+    chunks_.for_each_block(buffer.area, [&](Block& block, const Area& part) {
+        for_each_pos(part, [&](NodePos pos) {
+            const Cell cell{&block, cell_index(pos)};
+            const ContentId id = buffer.data[buffer.area.index(pos)];
+            if (id != cell.content() && id != ContentId::ignore) replace(cell, {id});
+        });
+    });
+}
+
+void VoxelMap::fill(const Area& area, Node node) {
+    if (node.id == ContentId::ignore) return;
+    std::vector<Area> to_construct;
+    chunks_.for_each_block(area, [&](Block& block, const Area& part) {
+        if (registry_.traits(node.id).constructs) to_construct.push_back(part);
+        if (part.volume() < block_volume) {
+            return for_each_pos(part, [&](NodePos pos) { replace({&block, cell_index(pos)}, node); });
+        }
+        block.content.fill(node.id);
+        block.param2.fill(node.param2);
+        block.meta.clear();
+        block.chunk->note_kind(node.id);
+        note_change(block);
+        lighting_->chunk_changed(block.chunk->pos);
+    });
+
+    for (const Area& part : to_construct) {
+        for_each_pos(part, [&](NodePos pos) {
+            if (content(pos) == node.id) construct(pos, node.id);
+        });
+    }
+}
+
+}  // namespace orvane::engine
