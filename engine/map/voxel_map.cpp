@@ -51,6 +51,7 @@ void VoxelMap::put(Cell cell, Node node) {
     block.param2.set(cell.index, node.param2);
     block.chunk->note_kind(node.id);
     note_change(block);
+    on_change_(Area::around(cell.pos(), 0));
     lighting_->node_changed(cell, old.id, node.id);
 }
 

@@ -106,7 +106,7 @@ private:
     std::uint64_t change_stamp_ = 0;
     std::uint64_t last_unload_ = 0;  // a change stamp
     ChunkTable chunks_;
-    std::function<void(const Area&)> on_change_;
+    std::function<void(const Area&)> on_change_ = [](const Area&) {};
     std::unique_ptr<Lighting> lighting_;
     std::unique_ptr<NodeActions> node_actions_;
 };

@@ -84,6 +84,7 @@ void VoxelMap::fill(const Area& area, Node node) {
         block.meta.clear();
         block.chunk->note_kind(node.id);
         note_change(block);
+        on_change_(part);
         lighting_->chunk_changed(block.chunk->pos);
     });
 

@@ -19,7 +19,7 @@ ObjectStore::ObjectStore(Host& host, CallbackGuard& guard, ContentRegistry& regi
 
 ObjectStore::~ObjectStore() {
     shut_down();
-    map_.set_change_listener({});
+    map_.set_change_listener([](const Area&) {});
     guard_.set_cleanup({});
 }
 
