@@ -1,37 +1,28 @@
 #include "default/default.h"
 
-#include <algorithm>
+#include "default/functions.h"
+#include "default/items.h"
+#include "default/nodes/nodes.h"
+#include "default/ores.h"
 
 namespace orvane::default_ {
-namespace {
-
-struct PlayerAnimation {
-    std::string_view name;
-    int start_frame, end_frame;
-};
-
-constexpr PlayerAnimation player_animations[] = {
-    {"stand", 0, 59}, {"sit", 60, 119}, {"lay", 120, 129}, {"walk", 130, 159}, {"mine", 160, 179},
-};
-
-}  // namespace
 
 ModInfo mod_info() {
     return {.name = std::string(Default::mod_name), .load = construct_mod<Default>};
 }
 
-Default::Default(Host& host) {
-    host.events().on_join([this](const Player& player) {
-        player.set_inventory_form(gui_suvival_form());
-        player_set_animation(player, "stand");
-    });
-    host.events().on_leave([this](const Player& player) { player_attached.erase(player.name()); });
-}
-
-void Default::player_set_animation(const Player& player, std::string_view name, double speed) const {
-    const auto* found = std::ranges::find(player_animations, name, &PlayerAnimation::name);
-    if (found == std::end(player_animations)) return;
-    player.set_animation({.start_frame = found->start_frame, .end_frame = found->end_frame, .frame_speed = speed});
+Default::Default(Host& host) : decoration(host), trees(host.registry()) {
+    Registry& registry = host.registry();
+    register_leaf_decay(host);
+    register_sapling_growth(host, trees);
+    register_nodes(host);
+    register_tools(registry);
+    register_craftitems(registry);
+    register_recipes(registry);
+    register_mapgen_aliases(registry);
+    register_ores(host);
+    host.events().on_generated([this](const Area& chunk, std::uint64_t seed) { decoration.decorate(chunk, seed); });
+    register_player(host.events());
 }
 
 }  // namespace orvane::default_

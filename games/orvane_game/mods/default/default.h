@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "default/decoration.h"
 #include "default/gui.h"
 #include "default/sounds.h"
+#include "default/trees.h"
 #include "platform/host.h"
 
 namespace orvane::default_ {
@@ -29,6 +31,12 @@ public:
 
     // By player name: true while the player sits on an object. Whoever seats them keeps it.
     std::map<std::string, bool, std::less<>> player_attached;
+
+    const Decoration decoration;
+    const Trees trees;
+
+private:
+    void register_player(Events&);
 };
 
 }  // namespace orvane::default_

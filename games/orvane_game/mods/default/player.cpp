@@ -1,0 +1,33 @@
+#include <algorithm>
+
+#include "default/default.h"
+
+namespace orvane::default_ {
+namespace {
+
+struct PlayerAnimation {
+    std::string_view name;
+    int start_frame, end_frame;
+};
+
+constexpr PlayerAnimation player_animations[] = {
+    {"stand", 0, 59}, {"sit", 60, 119}, {"lay", 120, 129}, {"walk", 130, 159}, {"mine", 160, 179},
+};
+
+}  // namespace
+
+void Default::register_player(Events& events) {
+    events.on_join([this](const Player& player) {
+        player.set_inventory_form(gui_suvival_form());
+        player_set_animation(player, "stand");
+    });
+    events.on_leave([this](const Player& player) { player_attached.erase(player.name()); });
+}
+
+void Default::player_set_animation(const Player& player, std::string_view name, double speed) const {
+    const auto* found = std::ranges::find(player_animations, name, &PlayerAnimation::name);
+    if (found == std::end(player_animations)) return;
+    player.set_animation({.start_frame = found->start_frame, .end_frame = found->end_frame, .frame_speed = speed});
+}
+
+}  // namespace orvane::default_
