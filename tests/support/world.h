@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "tests/support/temporary_folder.h"
 
 namespace orvane::engine {
 class Engine;
@@ -198,7 +199,7 @@ private:
 
     Server& server();
 
-    std::string folder_;
+    TemporaryFolder folder_;
     WorldSetup setup_;
     std::unique_ptr<Server> server_;
     std::uint64_t earlier_errors_ = 0;

@@ -1,0 +1,28 @@
+// Text for a terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::server {
+
+bool is_utf8(std::string_view text);
+
+// One line that cannot steer a terminal: control characters and bytes that are not UTF-8 are shown as escapes.
+std::string printable(std::string_view text);
+
+// In double quotes, and shortened if it is long.
+std::string quote(std::string_view text);
+
+// Rows of printable cells in aligned columns, each row ending in a line break.
+using Table = std::vector<std::vector<std::string>>;
+std::string lay_out(const Table&, std::string_view indent = {});
+
+// Each line of a text behind `prefix`.
+std::string prefix_lines(std::string_view prefix, std::string_view text);
+
+// A form's elements, indented, one to a line.
+std::string lay_out_form(std::string_view form);
+
+}  // namespace orvane::server
