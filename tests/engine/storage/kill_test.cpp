@@ -1,0 +1,102 @@
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "tests/engine/storage/keepsakes.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr NodePos chest{50, 1, 0};
+constexpr Vec3 near_the_border{40, 1, 0};
+constexpr NodePos signs[] = {{-30, -30, -30}, {0, 0, 0}, {100, 40, 40}};
+
+// Each save holds one round. In odd rounds the player has the coin, and the note lies beyond the chunk border.
+class Kill : public WorldTest {
+protected:
+    struct Progress {
+        std::atomic<int> begun, completed;
+    };
+
+    void open() {
+        start(with_keepsakes());
+        join("alice", near_the_border);
+    }
+
+    void play(int round) {
+        const bool odd = round % 2 == 1;
+        inventory().set_stack("main", 0, odd ? "test:coin" : "");
+        inventory(chest).set_stack("main", 0, odd ? "" : "test:coin");
+        const Object note = objects("test:note").at(0);
+        note.set_position({odd ? 55.0 : 40.0, 1, 0});
+        note.entity<Note>()->text = str(round);
+        for (const NodePos sign : signs) host().map().set_meta(sign, "round", str(round));
+
+        // More than the database keeps in memory, now and then, so that it writes before it commits.
+        std::string ballast(round % 4 == 0 ? 700'000 : 0, ' ');
+        for (char& byte : ballast) byte = static_cast<char>(host().random().bits());
+        host().map().set_meta(chest, "ballast", ballast);
+    }
+
+    int saved_round() {
+        const int round = parse_int(meta(signs[0], "round")).value();
+        for (const NodePos sign : signs) EXPECT_EQ(meta(sign, "round"), str(round));
+        EXPECT_EQ(count("test:coin"), round % 2);
+        EXPECT_EQ(count("test:coin", inventory(chest)), 1 - round % 2);
+        EXPECT_THAT(notes(*this), testing::ElementsAre(str(round)));
+        return round;
+    }
+
+    [[noreturn]] void save_until_killed(Progress& progress, int microseconds) noexcept {
+        open();
+        play(++progress.begun);
+        sigevent event{};
+        event.sigev_signo = SIGKILL;
+        const itimerspec delay{.it_value = {.tv_nsec = microseconds * 1000L}};
+        timer_t timer{};
+        if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
+            _exit(1);
+        for (;;) {
+            save();
+            progress.completed = progress.begun.load();
+            play(++progress.begun);
+        }
+    }
+};
+
+TEST_F(Kill, AtAnyMomentLeavesExactlyOneCompletedSave) {
+    open();
+    setnode(chest, "basic:chest");
+    spawn("test:note", near_the_border);
+    play(1);
+    stop();
+
+    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Progress& progress = *new (shared) Progress{1, 1};
+    Random random(1);
+    for (int kills = 0; kills < 60 && !HasFailure(); ++kills) {
+        const int microseconds = random.range(1, 100 << random.range(0, 7));
+        const pid_t server = fork();
+        ASSERT_GE(server, 0);
+        if (server == 0) save_until_killed(progress, microseconds);
+        int status = 0;
+        waitpid(server, &status, 0);
+        ASSERT_TRUE(testing::KilledBySignal(SIGKILL)(status));
+
+        open();
+        const int round = saved_round();
+        EXPECT_THAT(round, testing::AnyOf(progress.completed.load(), progress.begun.load()));
+        progress.begun = round;
+        progress.completed = round;
+        kill();
+    }
+    munmap(shared, sizeof(Progress));
+    EXPECT_THAT(log_lines(LogLevel::error), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvane::test

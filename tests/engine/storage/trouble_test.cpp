@@ -1,0 +1,182 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/storage/database.h"
+#include "tests/engine/storage/keepsakes.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Vec3 home{0, 1, 0}, abroad{800, 1, 0};
+
+// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tiny{8, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, usual_handler_);
+    }
+
+private:
+    rlimit usual_{};
+    void (*usual_handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Trouble : public WorldTest {
+protected:
+    Trouble() {
+        start(with_keepsakes());
+        join("alice", home);
+        setnode({1, 1, 0}, "test:marble");
+        spawn("test:note", home, "old");
+    }
+
+    std::string database() const { return folder() + "/world.sqlite"; }
+    void tamper(std::string_view sql) { engine::Database(database()).run(sql); }
+
+    std::string file_content() const { return (std::ostringstream() << std::ifstream(database()).rdbuf()).str(); }
+    void set_file_content(std::string_view bytes) { std::ofstream(database()) << bytes; }
+
+    void expect_refusal(const std::string& reason) {
+        const std::string before = file_content();
+        EXPECT_THAT([&] { start(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(database()), HasSubstr(reason))));
+        EXPECT_TRUE(file_content() == before);
+    }
+};
+
+TEST_F(Trouble, ASecondServerIsRefused) {
+    save();
+    const auto open_again = [&] { engine::Database second(database()); };
+    EXPECT_THAT(open_again, ThrowsMessage<std::runtime_error>(HasSubstr("in use by another server")));
+    restart();
+    EXPECT_THAT(open_again, ThrowsMessage<std::runtime_error>(HasSubstr("in use by another server")));
+    EXPECT_EQ(node({1, 1, 0}), "test:marble");
+}
+
+TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
+    stop();
+    const std::string sound = file_content();
+    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2), sound.substr(0, 1),
+                                       std::string(sound).replace(100, 3000, 3000, '?')}) {
+        set_file_content(damaged);
+        expect_refusal("is damaged");
+    }
+
+    set_file_content(sound);
+    tamper("DELETE FROM header");
+    expect_refusal("is damaged");
+    tamper("PRAGMA user_version = 99");
+    expect_refusal("format version 99");
+}
+
+TEST_F(Trouble, ADamagedChunkIsReportedAndNeverOverwritten) {
+    stop();
+    const std::string sound = file_content();
+    const struct {
+        std::string_view damage, named;
+    } cases[] = {
+        {"UPDATE blocks SET data = substr(data, 1, length(data) - 4) || 'oops' WHERE id % 1000 = 62",
+         "block at (0,0,0)"},
+        {"DELETE FROM blocks WHERE id % 1000 = 1", "block at (-16,-32,-32)"},
+        {"UPDATE entities SET data = 'oops'", "entities"},
+    };
+    for (const auto& [damage, named] : cases) {
+        set_file_content(sound);
+        tamper(damage);
+        for (int run = 0; run < 2; ++run) {
+            output = {};
+            start(with_keepsakes());
+            join("alice", Vec3{40, 1, 0});
+            spawn("test:note", {50, 1, 0}).set_position(home);
+            wait(11);
+            EXPECT_EQ(node({1, 1, 0}), "ignore");
+            EXPECT_EQ(node({50, 0, 0}), "basic:grass");
+            stop();
+            EXPECT_THAT(log_lines(LogLevel::error), ElementsAre(AllOf(HasSubstr(named), HasSubstr("(-32,-32,-32)"))));
+        }
+    }
+}
+
+TEST_F(Trouble, ADamagedPlayerIsNotReplacedByANewOne) {
+    stop();
+    tamper("UPDATE players SET data = 'oops'");
+    start();
+    EXPECT_THAT([&] { join("alice"); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"alice\"")));
+    join("bob");
+}
+
+TEST_F(Trouble, AFailedSaveIsReportedAndForgetsNothing) {
+    save();
+    setnode({2, 1, 0}, "test:marble");
+    give("test:coin");
+    spawn("test:note", home, "new");
+    spawn("test:note", home, "stray").set_position(abroad);
+    {
+        const FullDisk full;
+        ASSERT_FALSE(engine().save());
+        leave();
+        join("bob", home);
+        wait(10);
+    }
+    EXPECT_THAT(log_lines(LogLevel::error), ElementsAre(HasSubstr("cannot save"), HasSubstr("cannot save")));
+    wait(10);
+
+    kill();
+    start(with_keepsakes());
+    join("alice");
+    EXPECT_EQ(node({2, 1, 0}), "test:marble");
+    EXPECT_EQ(count("test:coin"), 1);
+    EXPECT_THAT(notes(*this), ElementsAre("old", "new"));
+    go_to(abroad);
+    EXPECT_THAT(notes(*this), ElementsAre("stray"));
+}
+
+TEST_F(Trouble, AWorldFileIsReplacedWholeOrNotAtAll) {
+    WorldFiles& files = host().files();
+    EXPECT_EQ(files.read("homes"), std::nullopt);
+    const std::string content = std::string(10'000, '\0') + "end";
+    ASSERT_TRUE(files.write("homes", content));
+    {
+        const FullDisk full;
+        ASSERT_FALSE(files.write("homes", "more than there is room for"));
+    }
+    EXPECT_EQ(files.read("homes"), content);
+    ASSERT_TRUE(files.write("homes", ""));
+    EXPECT_EQ(files.read("homes"), "");
+}
+
+TEST_F(Trouble, AWorldFilesNameReachesNothingElse) {
+    std::filesystem::create_directory(folder() + "/inner");
+    const std::string names[] = {"",
+                                 "..",
+                                 "inner",
+                                 "inner/x",
+                                 "inner/../x",
+                                 folder() + "/x",
+                                 std::string("x\0y", 3),
+                                 "world.sqlite",
+                                 "world.sqlite-wal"};
+    for (const std::string& name : names) {
+        EXPECT_FALSE(host().files().write(name, "text")) << name;
+        EXPECT_EQ(host().files().read(name), std::nullopt) << name;
+    }
+}
+
+}  // namespace
+}  // namespace orvane::test
