@@ -39,6 +39,9 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 Database::Database(std::string path) : path_(std::move(path)) {
     // A relative path that begins with "file:" would be read as a URI.
     const std::filesystem::path file = std::filesystem::absolute(path_);
+    // SQLite takes a file of one byte for an empty one.
+    if (std::error_code error; std::filesystem::file_size(file, error) == 1) report_damage("it is cut short");
+
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -51,7 +54,15 @@ Database::Database(std::string path) : path_(std::move(path)) {
     run("PRAGMA journal_size_limit = 4194304");
     run("PRAGMA cache_size = -512");  // in KiB; what is read often is in memory as the map anyway
     run("PRAGMA cell_size_check = ON");
-    transaction([] {});  // takes the lock, and fails if the file cannot be written
+    transaction([this] { check_structure(); });  // also takes the lock, and fails if the file cannot be written
+}
+
+// In a broken tree a row may seem never to have existed, and writing to one spreads the damage.
+void Database::check_structure() {
+    run("PRAGMA integrity_check(1)", {}, [this](const Row& verdict) {
+        const std::string_view text = verdict.bytes(0);
+        if (text != "ok") report_damage(text.substr(text.rfind('\n') + 1));
+    });
 }
 
 void Database::run(std::string_view sql, std::initializer_list<Parameter> parameters,
@@ -100,8 +111,13 @@ sqlite3_stmt* Database::compiled(std::string_view sql) {
 void Database::expect(int result, int expected) const {
     if (result == expected) return;
     if (result == SQLITE_BUSY) throw DatabaseError(str(path_, " is in use by another server"));
-    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
-    throw DatabaseError(str(path_, damaged ? " is damaged: " : ": ", sqlite3_errmsg(connection_.get())));
+    const char* const message = sqlite3_errmsg(connection_.get());
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) report_damage(message);
+    throw DatabaseError(str(path_, ": ", message));
+}
+
+void Database::report_damage(std::string_view detail) const {
+    throw DatabaseError(str(path_, " is damaged: ", detail));
 }
 
 }  // namespace orvane::engine

@@ -37,6 +37,7 @@ public:
         sqlite3_stmt* statement_;
     };
 
+    // Creates a file that is missing, and refuses one whose structure is damaged.
     explicit Database(std::string path);
 
     // `sql` is one statement, and a literal: it is compiled once and known by its text from then on.
@@ -57,8 +58,10 @@ private:
         void operator()(sqlite3_stmt*) const;
     };
 
+    void check_structure();
     sqlite3_stmt* compiled(std::string_view sql);
     void expect(int result, int expected) const;
+    [[noreturn]] void report_damage(std::string_view detail) const;
 
     std::string path_;
     std::unique_ptr<sqlite3, Release> connection_;

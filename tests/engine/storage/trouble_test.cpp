@@ -72,8 +72,10 @@ TEST_F(Trouble, ASecondServerIsRefused) {
 TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
     stop();
     const std::string sound = file_content();
-    for (const std::string& damaged : {std::string(5000, 'x'), sound.substr(0, sound.size() / 2), sound.substr(0, 1),
-                                       std::string(sound).replace(100, 3000, 3000, '?')}) {
+    constexpr std::size_t page = 4096;
+    const auto smeared = [&](std::size_t from) { return std::string(sound).replace(from, 200, 200, '?'); };
+    for (const std::string& damaged : {smeared(0), smeared(100), smeared(sound.size() - page), sound.substr(0, 1),
+                                       sound.substr(0, sound.size() - page)}) {
         set_file_content(damaged);
         expect_refusal("is damaged");
     }
