@@ -58,7 +58,6 @@ void ChunkLoader::unload_all_but(const std::set<ChunkPos>& wanted) {
     std::ranges::copy_if(std::views::keys(loaded_), std::back_inserter(leaving), is_unwanted);
 
     for (const ChunkPos pos : leaving) store_entities(pos, objects_.deactivate_chunk(pos));
-    map_.settle_light();
     for (const ChunkPos pos : leaving) {
         store_blocks(pos);
         map_.remove_chunk(pos);
@@ -116,7 +115,6 @@ void ChunkLoader::give_up(ChunkPos pos, const std::exception& error) {
 
 void ChunkLoader::store_changes() {
     EntitySnapshot entities = objects_.snapshot();
-    map_.settle_light();
     for (const ChunkPos pos : std::views::keys(loaded_)) {
         store_entities(pos, entities.loaded[pos]);
         store_blocks(pos);

@@ -129,7 +129,6 @@ struct Block {
     Chunk* chunk = nullptr;
     NodePos origin;
     bool unsaved = false;
-    std::uint64_t changed_at = 0;  // a change stamp
     std::map<int, NodeMeta> meta;  // by cell index
 
     Area area() const { return {origin, origin + cell_offset(block_volume - 1)}; }

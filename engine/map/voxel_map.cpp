@@ -50,8 +50,7 @@ void VoxelMap::put(Cell cell, Node node) {
     block.content.set(cell.index, node.id);
     block.param2.set(cell.index, node.param2);
     block.chunk->note_kind(node.id);
-    note_change(block);
-    on_change_(Area::around(cell.pos(), 0));
+    note_change(block, Area::around(cell.pos(), 0));
     lighting_->node_changed(cell, old.id, node.id);
 }
 
@@ -65,19 +64,9 @@ void VoxelMap::construct(NodePos pos, ContentId id) {
     guard_.run(registry_.node_owner(id), [&] { registry_.node_def(id)->on_construct(pos); });
 }
 
-void VoxelMap::note_change(Block& block) {
-    block.changed_at = ++change_stamp_;
+void VoxelMap::note_change(Block& block, const Area& part) {
     mark_unsaved(block);
-}
-
-bool VoxelMap::changed_since(std::uint64_t stamp, const Area& area) const {
-    if (stamp == change_stamp_) return false;
-    std::int64_t loaded_nodes = 0;
-    const bool edited = chunks_.any_block(area, [&](const Block& block, const Area& part) {
-        loaded_nodes += part.volume();
-        return block.changed_at > stamp;
-    });
-    return edited || (last_unload_ > stamp && loaded_nodes < area.volume());
+    on_change_(part);
 }
 
 void VoxelMap::check_for_falling(NodePos pos) {

@@ -62,12 +62,6 @@ public:
     // A node's lists, which will be saved again. Null where the map is not loaded.
     ItemLists* lists_to_change(NodePos);
 
-    // A number that grows whenever a node changes, is loaded or is unloaded.
-    std::uint64_t change_stamp() const { return change_stamp_; }
-
-    // False only if the nodes of a small area are as they were when the stamp was taken.
-    bool changed_since(std::uint64_t stamp, const Area&) const;
-
     // `listener` is told of the nodes that change, are loaded or are unloaded. It must not touch the map.
     void set_change_listener(std::function<void(const Area&)> listener) { on_change_ = std::move(listener); }
 
@@ -97,14 +91,12 @@ private:
     void put(Cell, Node);
     void replace(Cell, Node);
     void construct(NodePos, ContentId);
-    void note_change(Block&);
+    void note_change(Block&, const Area& part);
 
     Host& host_;
     CallbackGuard& guard_;
     ContentRegistry& registry_;
     std::uint64_t world_seed_;
-    std::uint64_t change_stamp_ = 0;
-    std::uint64_t last_unload_ = 0;  // a change stamp
     ChunkTable chunks_;
     std::function<void(const Area&)> on_change_ = [](const Area&) {};
     std::unique_ptr<Lighting> lighting_;

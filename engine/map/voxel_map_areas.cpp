@@ -83,8 +83,7 @@ void VoxelMap::fill(const Area& area, Node node) {
         block.param2.fill(node.param2);
         block.meta.clear();
         block.chunk->note_kind(node.id);
-        note_change(block);
-        on_change_(part);
+        note_change(block, part);
         lighting_->chunk_changed(block.chunk->pos);
     });
 

@@ -55,16 +55,13 @@ void VoxelMap::add_stored(ChunkPos pos, std::span<const std::string> blocks) {
 }
 
 void VoxelMap::add(std::unique_ptr<Chunk> loaded) {
-    Chunk& chunk = chunks_.insert(std::move(loaded));
-    ++change_stamp_;
-    for (Block& block : chunk.blocks) block.changed_at = change_stamp_;
+    const Chunk& chunk = chunks_.insert(std::move(loaded));
     on_change_(chunk.pos.area());
     lighting_->chunk_changed(chunk.pos);
 }
 
 void VoxelMap::remove_chunk(ChunkPos pos) {
     chunks_.erase(pos);
-    last_unload_ = ++change_stamp_;
     on_change_(pos.area());
     lighting_->chunk_removed(pos);
 }

@@ -94,26 +94,6 @@ TEST_F(Nodes, FillIsSetNodeEverywhere) {
     for (const NodePos pos : {area.min, NodePos{3, 3, 3}}) EXPECT_NE(map().lists(pos), nullptr);
 }
 
-TEST_F(Nodes, TheChangeStampTellsOfChangesNearbyOnly) {
-    enter();
-    const Area inner = Area::around({8, 1, 8}, 1), border = Area::around({47, 1, 8}, 1);
-    std::uint64_t stamp = map().change_stamp();
-    setnode({8, 0, 8}, "basic:grass");
-    setnode({-20, 0, 8}, "air");
-    EXPECT_FALSE(map().changed_since(stamp, inner));
-    setnode({8, 0, 8}, "air");
-    EXPECT_TRUE(map().changed_since(stamp, inner));
-
-    stamp = map().change_stamp();
-    join("bob", Vec3{88, 1, 8});
-    EXPECT_TRUE(map().changed_since(stamp, border));
-    stamp = map().change_stamp();
-    leave();
-    ASSERT_TRUE(wait_until([&] { return !map().is_loaded({48, 1, 8}); }));
-    EXPECT_TRUE(map().changed_since(stamp, border));
-    EXPECT_FALSE(map().changed_since(stamp, inner));
-}
-
 TEST_F(Nodes, LooseNodesFallAndAttachedOnesDropOff) {
     enter([](Host& host) {
         host.registry().register_node({.name = "test:snow", .groups = {{"falling_node", 1}, {"float", 1}}});
