@@ -11,7 +11,7 @@ namespace {
 struct Surroundings : test::World {
     explicit Surroundings(std::function<void(Host&)> load = {})
         : World({.load = std::move(load), .hills = true, .settings = {{"view_range", "80"}}}),
-          home(to_node(join().pos().value())),
+          home(to_node(join().position().value())),
           map(engine().voxel_map()) {
         map.settle_light();
     }
