@@ -20,6 +20,11 @@ WorldHeader new_world(const EngineOptions& options) {
     return {.seed = options.seed ? *options.seed : std::random_device()(), .terrain = options.terrain};
 }
 
+// In stepped mode the saves come so fast that the server would mostly wait for the disk.
+Durability durability(const EngineOptions& options) {
+    return options.stepped ? Durability::kill : Durability::power_cut;
+}
+
 // Each run on a world has its own sequence, so that restarting does not replay the same luck.
 Random random_for_run(const WorldHeader& header) {
     return Random(Random(header.seed).bits() ^ Random(~header.earlier_runs).bits());
@@ -46,7 +51,7 @@ struct Engine::Parts {
     }};
 
     WorldFolder folder{options.world};
-    WorldStore store{folder.database_path(), new_world(options)};
+    WorldStore store{folder.database_path(), durability(options), new_world(options)};
     WorldClock clock{guard, store.header().clock, settings.time_speed, options.stepped};
     Random random = random_for_run(store.header());
     std::int64_t steps_since_save = 0;

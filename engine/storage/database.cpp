@@ -36,7 +36,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(std::string path) : path_(std::move(path)) {
+Database::Database(std::string path, Durability durability) : path_(std::move(path)) {
     // A relative path that begins with "file:" would be read as a URI.
     const std::filesystem::path file = std::filesystem::absolute(path_);
     // SQLite takes a file of one byte for an empty one.
@@ -50,7 +50,7 @@ Database::Database(std::string path) : path_(std::move(path)) {
 
     run("PRAGMA locking_mode = EXCLUSIVE");
     run("PRAGMA journal_mode = WAL");
-    run("PRAGMA synchronous = FULL");
+    run(durability == Durability::power_cut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_size_limit = 4194304");
     run("PRAGMA cache_size = -512");  // in KiB; what is read often is in memory as the map anyway
     run("PRAGMA cell_size_check = ON");

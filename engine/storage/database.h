@@ -21,6 +21,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a completed transaction is sure to outlast. Neither ever leaves a part of one.
+enum class Durability { kill, power_cut };
+
 // An SQLite file, held against every other user for as long as it is open. Every failure throws DatabaseError.
 class Database {
 public:
@@ -38,7 +41,7 @@ public:
     };
 
     // Creates a file that is missing, and refuses one whose structure is damaged.
-    explicit Database(std::string path);
+    explicit Database(std::string path, Durability = Durability::power_cut);
 
     // `sql` is one statement, and a literal: it is compiled once and known by its text from then on.
     void run(std::string_view sql, std::initializer_list<Parameter> = {},

@@ -39,7 +39,8 @@ std::string WorldStore::unpack(std::string_view packed, const auto&... record_na
     }
 }
 
-WorldStore::WorldStore(std::string path, const WorldHeader& new_world) : database_(std::move(path)) {
+WorldStore::WorldStore(std::string path, Durability durability, const WorldHeader& new_world)
+    : database_(std::move(path), durability) {
     if (database_.integer("SELECT count(*) FROM sqlite_schema") == 0) create(new_world);
     if (const auto version = database_.integer("PRAGMA user_version"); version != format_version) {
         throw DatabaseError(

@@ -26,7 +26,7 @@ struct WorldHeader {
 class WorldStore {
 public:
     // A database that is missing or empty starts with `new_world`.
-    WorldStore(std::string path, const WorldHeader& new_world);
+    WorldStore(std::string path, Durability, const WorldHeader& new_world);
 
     // As it was when the store was opened.
     const WorldHeader& header() const { return header_; }
