@@ -73,7 +73,7 @@ void ChunkLoader::load(const std::set<ChunkPos>& wanted) {
         if (loaded_.contains(pos) || unreadable_.contains(pos)) continue;
         try {
             arrivals.push_back(add_to_map(pos, scratch));
-        } catch (const std::runtime_error& error) {
+        } catch (const std::exception& error) {
             give_up(pos, error);
         }
     }
