@@ -1,0 +1,116 @@
+#include "zelk/movement/mgen_follow.h"
+
+#include "zelk/movement/steering.h"
+#include "zelk/utils/generic_functions.h"
+
+namespace orvane::zelk::mgen_follow {
+namespace {
+
+using namespace movement_generic;
+
+enum class Height { below, same_height, above };
+
+Height relative_height(Vec3 ownpos, Vec3 targetpos) {
+    constexpr double tolerance = 0.1;
+    if (ownpos.y > targetpos.y - tolerance && ownpos.y < targetpos.y + tolerance) return Height::same_height;
+    return ownpos.y < targetpos.y ? Height::below : Height::above;
+}
+
+std::optional<Vec3> target_position(const Mob& mob) {
+    const MovementData& movement = mob.dynamic_data.movement;
+    const Vec3 spawnpoint = mob.dynamic_data.spawning.spawnpoint;
+    if (const auto pos = movement.target.position()) return pos;
+    if (movement.guardspawnpoint) return spawnpoint;
+    if (movement.target.is_set()) {
+        mob.zelk_rtd.zelk_bug_warning(LOGLEVEL_ERROR, "ZELK: ", mob.data.name, " don't have targetpos SP: ", spawnpoint,
+                                      " TGT: ", identity(movement.target.object()));
+    }
+    return std::nullopt;
+}
+
+bool handleteleport(Mob& mob, Seconds now, Vec3 targetpos) {
+    constexpr int max_raise = 5;
+    MovementData& movement = mob.dynamic_data.movement;
+    const auto& delay = mob.data.movement.teleportdelay;
+    if (!movement.teleportsupport || !delay || now - movement.last_next_to_target <= *delay) return false;
+
+    int raise = 0;
+    while (raise < max_raise && !environment::possible_pos(mob.zelk_rtd, mob.body(), targetpos.above(raise))) {
+        mob.zelk_rtd.zelk_print("ZELK: teleport target within block trying above: ", raise++);
+    }
+    const Vec3 landing = targetpos.above(raise);
+    mob.object.set_velocity({});
+    mob.object.set_acceleration({});
+    mob.object.set_position(mob.collisionbox().y1 < -0.5 ? steering::standing_in(mob, landing) : landing);
+    movement.last_next_to_target = now;
+    return true;
+}
+
+// A target that is higher up, or level but out of sight, may be behind a step.
+bool may_need_to_climb(const Services& zelk_rtd, Vec3 base, Vec3 targetpos) {
+    const Height height = relative_height(base, targetpos);
+    return height == Height::below || (height == Height::same_height && !zelk_line_of_sight(zelk_rtd, base, targetpos));
+}
+
+void approach(Mob& mob, Vec3 base, Vec3 targetpos) {
+    constexpr double step_up = 1.1;
+    const Vec3 acceleration = get_accel_to(targetpos, mob);
+    if (acceleration.y <= 0) {
+        const Vec3 ahead = predict_next_block(base, mob.object.velocity(), acceleration);
+        if (suitability_at(mob, ahead) == Suitability::collision_jumpable &&
+            may_need_to_climb(mob.zelk_rtd, base, targetpos)) {
+            mob.object.set_position(mob.position().above(step_up));
+            base = base.above(step_up);
+        }
+    }
+    if (!steering::set_acceleration(mob, acceleration, mob.data.movement.follow_speedup, base)) {
+        mob.object.set_acceleration({0, gravity_at(mob, base), 0});
+    }
+}
+
+}  // namespace
+
+void init_dynamic_data(Mob& mob, Seconds now, const PermanentData*) {
+    const Movement& kind = mob.data.movement;
+    mob.dynamic_data.movement = {
+        .guardspawnpoint = kind.guardspawnpoint,
+        .teleportsupport = kind.teleportdelay.has_value(),
+        .last_next_to_target = now,
+        .max_distance = kind.max_distance,
+    };
+}
+
+void callback(Mob& mob, Seconds now) {
+    MovementData& movement = mob.dynamic_data.movement;
+    steering::checkspeed(mob, mob.data.movement.max_speed);
+    const auto base = steering::keep_footing(mob, "mgen_follow poscheck");
+    if (!base) return;
+    const auto targetpos = target_position(mob);
+    if (!targetpos) return stand_still(mob);  // nothing else would ever slow it down
+
+    if (zelk_calc_distance(*base, *targetpos) > movement.max_distance.value_or(1)) {
+        movement.was_moving_last_step = true;
+        if (!handleteleport(mob, now, *targetpos)) approach(mob, *base, *targetpos);
+    } else if (movement.was_moving_last_step) {
+        mob.object.set_velocity({});
+        mob.object.set_acceleration({0, gravity_at(mob, *base), 0});
+        movement.last_next_to_target = now;
+    }
+}
+
+std::string identify_movement_state(const Services& zelk_rtd, Vec3 ownpos, Vec3 targetpos) {
+    const Height height = relative_height(ownpos, targetpos);
+    return str(height == Height::same_height ? "same_height"
+               : height == Height::below     ? "below"
+                                             : "above",
+               zelk_line_of_sight(zelk_rtd, ownpos, targetpos) ? "_los" : "_no_los");
+}
+
+MovementGenerator generator() {
+    return {.name = "follow_mov_gen",
+            .init_dynamic_data = init_dynamic_data,
+            .callback = callback,
+            .set_target = steering::set_target};
+}
+
+}  // namespace orvane::zelk::mgen_follow
