@@ -5,12 +5,14 @@
 #include "flowers/flowers.h"
 #include "vessels/vessels.h"
 #include "wool/wool.h"
+#include "zelk/zelk.h"
 
 namespace orvane::server {
 
 std::vector<ModInfo> shipped_mods() {
     return {
-        default_::mod_info(), fire::mod_info(), flowers::mod_info(), vessels::mod_info(), wool::mod_info(),
+        default_::mod_info(), fire::mod_info(), flowers::mod_info(),
+        vessels::mod_info(),  wool::mod_info(), zelk::mod_info(),
     };
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "zelk/core/hooks.h"
+#include "zelk/core/kind.h"
+#include "zelk/core/mob_preserve.h"
+#include "zelk/movement/movement_gen_registry.h"
+#include "zelk/movement/path_store.h"
+#include "zelk/spawning/spawning.h"
+#include "zelk/utils/services.h"
+
+namespace orvane::zelk {
+
+inline constexpr std::string_view zelk_version = "2.3.6";
+
+// The state of the mob system, called `zelk_rtd` wherever it is held. A mod that depends on "zelk" gets it with
+// host.mod<zelk::Runtime>(). Its registries are filled while the mods load, and their entries never move.
+class Runtime : public Mod, public Services {
+public:
+    template <typename T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    static constexpr std::string_view mod_name = "zelk";
+
+    using Services::Services;
+
+    bool fire_enabled = false;
+    bool inventory_plus_enabled = false;
+    bool factions_available = false;
+    std::string timesource;
+
+    std::vector<std::string> registred_mob;  // the blacklist first, then the kinds in the order they were added
+    ByName<MobKind> registred_mob_data;
+    ByName<Environment> environment_list;
+    ByName<MovementGenerator> movement_generators;
+    ByName<MovementPattern> movement_patterns;
+    ByName<SpawnAlgorithm> zelk_spawn_algorithms;
+
+    HookRegistry<StepHook> on_step_callbacks;
+    HookRegistry<PunchHook> on_punch_callbacks;
+    HookRegistry<RightclickHook> on_rightclick_callbacks;
+    std::vector<std::function<void(std::string_view mob_name, Vec3 basepos, Object hitter)>> on_death_callbacks;
+
+    MobPreserve mob_preserve{*this};
+    PathStore path_data{*this};
+
+    int total_spawned = 0;       // mobs and spawners placed at map generation since the start
+    bool replacing_NOW = false;  // tells the mob that is being created that it takes another entity's place
+};
+
+}  // namespace orvane::zelk

@@ -1,0 +1,78 @@
+#include "zelk/spawning/lifecycle.h"
+
+#include "zelk/core/activation.h"
+#include "zelk/core/lifebar.h"
+
+namespace orvane::zelk::spawning {
+
+Object spawn_and_check(Runtime& zelk_rtd, std::string_view name, Vec3 pos, std::string_view text) {
+    zelk_assert_validpos(pos);
+    const Object object = zelk_rtd.objects.add_entity(pos, name);
+    if (object) {
+        zelk_rtd.log(LOGLEVEL_INFO, "ZELK: spawning ", name, " entity by ", text, " at position ", printpos(pos));
+    } else {
+        zelk_rtd.zelk_bug_warning(LOGLEVEL_ERROR, "ZELK BUG!!! no ", name, " object has been created by ", text, "!");
+    }
+    return object;
+}
+
+void remove(Mob& mob, std::optional<std::string_view> reason) {
+    Runtime& zelk_rtd = mob.zelk_rtd;
+    if (std::exchange(mob.removed, true)) return;
+    if (zelk_rtd.switches.zelk_log_removed_entities) {
+        reason = reason.value_or("unknown");
+        zelk_rtd.log(LOGLEVEL_NOTICE, "ZELK: removing ", mob.data.name, " at ", printpos(mob.position()),
+                     " due to: ", *reason);
+    }
+    zelk_rtd.mob_preserve.handle_remove(mob, reason);
+    zelk_lifebar::del(mob.lifebar);
+    mob.object.remove();
+}
+
+void remove_uninitialized(Mob& mob, const PermanentData& saved) {
+    mob.dynamic_data.spawning = {
+        .player_spawned = saved.playerspawned, .spawnpoint = saved.spawnpoint, .spawner = saved.spawner};
+    remove(mob, "remove uninitialized");
+}
+
+Mob* replace_entity(Mob& mob, std::string_view name, Age age) {
+    Runtime& zelk_rtd = mob.zelk_rtd;
+    const EntityDef* new_type = zelk_rtd.registry.entity_def(name);
+    if (!new_type) {
+        zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: replace_entity: Bug no ", name, " is registred");
+        return nullptr;
+    }
+    if (name == mob.kind.name) {
+        zelk_rtd.log(LOGLEVEL_INFO, "ZELK: not replacing ", name, " by entity of same type!");
+        return nullptr;
+    }
+
+    if (age == Age::restart) mob.dynamic_data.spawning.original_spawntime = zelk_rtd.zelk_get_current_time();
+    // With the old mob's text the new one is saved, or stashed, as its owner's even if its activation does not
+    // complete.
+    const std::string staticdata = mob.get_staticdata();
+    const Vec3 pos = mob.getbasepos().above(-new_type->collisionbox.y1);
+    remove(mob, "replaced");
+    Inheritance inheritance{std::move(mob.dynamic_data), mob.object.hp(), mob.object.yaw()};
+
+    Mob* heir = add_replacement(zelk_rtd, name, pos, staticdata).entity<Mob>();
+    if (!heir) {
+        zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: replace_entity 4 : Bug no ", name, " has been created");
+    } else if (heir->is_active()) {
+        inherit(*heir, std::move(inheritance));
+    } else if (heir->is_pending()) {
+        zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: replace_entity: dynamic data not set for ", name,
+                     " maybe delayed activation?");
+        heir->dyndata_delayed = std::make_unique<Inheritance>(std::move(inheritance));
+    }
+    return heir;
+}
+
+Object add_replacement(Runtime& zelk_rtd, std::string_view name, Vec3 pos, std::string_view staticdata) {
+    zelk_rtd.replacing_NOW = true;
+    const Object replacement = zelk_rtd.objects.add_entity(pos, name, staticdata);
+    zelk_rtd.replacing_NOW = false;
+    return replacement;
+}
+
+}  // namespace orvane::zelk::spawning
