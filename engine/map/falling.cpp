@@ -20,7 +20,7 @@ public:
             const NodeTraits traits = registry_.traits(node.id);
             if (traits.falling && gives_way(pos.below(), node.id)) {
                 fall(pos, node);
-            } else if (traits.attached && !is_supported(pos, node)) {
+            } else if (lacks_support(map_, registry_, pos, node)) {
                 drop_off(pos, node.id);
             }
         }
@@ -47,14 +47,6 @@ private:
         disturb(from);
     }
 
-    // What is not loaded may well be a wall.
-    bool is_supported(NodePos pos, Node node) const {
-        const bool mounted = registry_.node_def(node.id)->paramtype2 == ParamType2::wallmounted;
-        const int side = mounted && node.param2 < side_count ? node.param2 : bottom_side;
-        const ContentId support = map_.content(pos + side_steps[side]);
-        return support == ContentId::ignore || registry_.traits(support).walkable;
-    }
-
     void drop_off(NodePos pos, ContentId id) {
         map_.remove_node(pos);
         for (ItemStack& drop : host_.interaction().node_drops(id))
@@ -69,6 +61,14 @@ private:
 };
 
 }  // namespace
+
+bool lacks_support(const Map& map, const ContentRegistry& registry, NodePos pos, Node node) {
+    if (!registry.traits(node.id).attached) return false;
+    const bool mounted = registry.node_def(node.id)->paramtype2 == ParamType2::wallmounted;
+    const int side = mounted && node.param2 < side_count ? node.param2 : bottom_side;
+    const ContentId support = map.content(pos + side_steps[side]);
+    return support != ContentId::ignore && !registry.traits(support).walkable;  // what is not loaded may be a wall
+}
 
 void collapse_around(Host& host, const ContentRegistry& registry, NodePos pos) {
     if (in_world(pos)) Collapse(host, registry).run(pos);

@@ -7,13 +7,14 @@
 #include "engine/event_handlers.h"
 #include "engine/items/content_registry.h"
 #include "engine/items/digging.h"
+#include "engine/map/areas.h"
+#include "engine/map/falling.h"
 
 namespace orvane::engine {
 namespace {
 
-using Directions = std::array<NodePos, 6>;
+using Directions = std::array<NodePos, side_count>;
 
-constexpr Directions mounting_sides{{{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
 constexpr Directions facing_axes{{{0, 1, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}}};
 
 std::optional<int> number_of(NodePos direction, const Directions& directions) {
@@ -24,7 +25,7 @@ std::optional<int> number_of(NodePos direction, const Directions& directions) {
 
 int placed_param2(const NodeDef& def, const Player& placer, const PointedThing& pointed) {
     if (def.paramtype2 == ParamType2::wallmounted) {
-        return number_of(pointed.under - pointed.above, mounting_sides).value_or(mounted_on_floor);
+        return number_of(pointed.under - pointed.above, side_steps).value_or(mounted_on_floor);
     }
     if (def.paramtype2 != ParamType2::facedir) return 0;
     const int axis = def.rotate_on_place ? number_of(pointed.above - pointed.under, facing_axes).value_or(0) : 0;
@@ -42,7 +43,7 @@ bool NodeInteraction::place(ItemStack& stack, const Player& placer, const Pointe
     if (!pos || refuses(*pos, placer)) return false;
 
     const Node node{host_.registry().content_id(def->name), param2.value_or(placed_param2(*def, placer, pointed))};
-    if (registry_.traits(node.id).attached && !is_supported(*pos, *def, node.param2)) return false;
+    if (lacks_support(host_.map(), registry_, *pos, node)) return false;
 
     host_.map().set_node(*pos, node);
     if (def->after_place_node) guard_.run(registry_.node_owner(node.id), [&] { def->after_place_node(*pos, placer); });
@@ -67,11 +68,6 @@ std::optional<NodePos> NodeInteraction::building_site(const PointedThing& pointe
         if (registry_.traits(present).buildable_to) return pos;
     }
     return std::nullopt;
-}
-
-bool NodeInteraction::is_supported(NodePos pos, const NodeDef& def, std::uint8_t param2) const {
-    const bool mounted = def.paramtype2 == ParamType2::wallmounted && param2 < mounting_sides.size();
-    return registry_.traits(host_.map().content(pos + mounting_sides[mounted ? param2 : mounted_on_floor])).walkable;
 }
 
 bool NodeInteraction::dig(NodePos pos, const Player& digger, double wear) {

@@ -44,7 +44,6 @@ private:
     bool refuses(NodePos, const Player&);
     bool rightclick(NodePos, const Player&, ItemStack& wielded);
     std::optional<NodePos> building_site(const PointedThing&) const;
-    bool is_supported(NodePos, const NodeDef&, std::uint8_t param2) const;
     bool may_dig(NodePos, const Player& digger);
     void hand_out(NodePos, const std::vector<ItemStack>& drops, const Player& digger);
 
