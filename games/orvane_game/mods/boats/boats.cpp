@@ -1,0 +1,42 @@
+#include "boats/boats.h"
+
+#include "boats/boat.h"
+
+namespace orvane::boats {
+namespace {
+
+void register_boat(Host& host) {
+    Registry& registry = host.registry();
+    const NodeSet& water = registry.node_set({"group:water"});
+    default_::Default& base = host.mod<default_::Default>();
+
+    registry.register_entity({.name = boat_name,
+                              .physical = true,
+                              .collisionbox = {-0.6, -0.4, -0.6, 0.6, 0.3, 0.6},
+                              .look = {.visual = "mesh", .mesh = "boat.x", .textures = {"default_wood.png"}},
+                              .create = [&] { return std::make_unique<Boat>(host, base, water); }});
+
+    const auto launch = [&](ItemStack& stack, const Player&, const PointedThing& pointed) {
+        if (!pointed.is_node() || !water.contains(host.map().content(pointed.under))) return;
+        const Object boat = host.objects().add_entity(pointed.under.center().above(0.5), boat_name);
+        if (boat && !host.setting_is_true("creative_mode")) stack.take();
+    };
+    registry.register_craftitem({.name = boat_name,
+                                 .description = "Boat",
+                                 .inventory_image = "boat_inventory.png",
+                                 .wield_image = "boat_wield.png",
+                                 .wield_scale = {2, 2, 1},
+                                 .liquids_pointable = true,
+                                 .on_place = launch});
+    registry.register_craft(ShapedRecipe{
+        .output = boat_name,
+        .rows = {{"", "", ""}, {"group:wood", "", "group:wood"}, {"group:wood", "group:wood", "group:wood"}}});
+}
+
+}  // namespace
+
+ModInfo mod_info() {
+    return {.name = "boats", .depends = {"default"}, .load = run_mod<register_boat>};
+}
+
+}  // namespace orvane::boats
