@@ -1,8 +1,13 @@
 #include "server/mods.h"
 
+#include "boats/boats.h"
+#include "bucket/bucket.h"
+#include "creative/creative.h"
 #include "default/default.h"
+#include "farming/farming.h"
 #include "fire/fire.h"
 #include "flowers/flowers.h"
+#include "tnt/tnt.h"
 #include "vessels/vessels.h"
 #include "wool/wool.h"
 #include "zelk/zelk.h"
@@ -11,8 +16,9 @@ namespace orvane::server {
 
 std::vector<ModInfo> shipped_mods() {
     return {
-        default_::mod_info(), fire::mod_info(), flowers::mod_info(),
-        vessels::mod_info(),  wool::mod_info(), zelk::mod_info(),
+        default_::mod_info(), fire::mod_info(),  flowers::mod_info(), vessels::mod_info(),
+        wool::mod_info(),     boats::mod_info(), bucket::mod_info(),  creative::mod_info(),
+        farming::mod_info(),  tnt::mod_info(),   zelk::mod_info(),
     };
 }
 
