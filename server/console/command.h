@@ -12,6 +12,9 @@ namespace orvane::server {
 
 using Fields = Value::Record;
 
+// A reply for a person, in whole lines.
+using Show = std::string (*)(const Value& reply);
+
 struct Command {
     // The name and its arguments. A line with more words is refused, unless the last one repeats: "KEY…".
     std::string_view usage;
@@ -20,8 +23,7 @@ struct Command {
     // Reads and checks every argument before it changes anything, and throws if one is wrong.
     Fields (*run)(Session&, Arguments&);
 
-    // The reply for a person, in whole lines. Without this it reads "ok".
-    std::string (*show)(const Value& reply) = nullptr;
+    Show show = nullptr;  // without one the reply reads "ok"
 
     std::string_view name() const { return usage.substr(0, usage.find(' ')); }
 };

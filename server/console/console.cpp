@@ -10,17 +10,12 @@
 namespace orvane::server {
 namespace {
 
-Reply success(Fields fields = {}, decltype(Reply::show) show = nullptr) {
-    fields.insert(fields.begin(), {"ok", true});
-    return {std::move(fields), show};
-}
-
 Reply run_chat_command(Session& session, std::string_view text) {
     const std::string_view name = text.substr(0, text.find_first_of(blanks));
     if (name.empty()) throw UsageError("expected the name of a chat command right after the slash");
     text.remove_prefix(std::min(name.size() + 1, text.size()));
     session.engine.player_manager().run_chat_command(session.player(), name, text);
-    return success();
+    return Reply::success();
 }
 
 bool takes(const Command& command, std::size_t words) {
@@ -31,13 +26,18 @@ Reply run_command(Session& session, Arguments arguments) {
     const Command& command = find_command(arguments.word("a command"));
     try {
         if (!takes(command, arguments.size())) throw UsageError("too many words");
-        return success(command.run(session, arguments), command.show);
+        return Reply::success(command.run(session, arguments), command.show);
     } catch (const UsageError& error) {
         return Reply::failure(str(error.what(), "; usage: ", command.usage));
     }
 }
 
 }  // namespace
+
+Reply Reply::success(Fields fields, Show show) {
+    fields.insert(fields.begin(), {"ok", true});
+    return {std::move(fields), show};
+}
 
 Reply Reply::failure(std::string_view error) {
     return {Fields{{"ok", false}, {"error", error}}};

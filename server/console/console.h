@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/value.h"
-#include "server/console/session.h"
+#include "server/console/command.h"
 
 namespace orvane::server {
 
@@ -14,8 +14,9 @@ inline constexpr std::size_t max_line_length = 1 << 20;  // bytes
 
 struct Reply {
     Value fields;  // a record that begins with "ok"
-    std::string (*show)(const Value& fields) = nullptr;
+    Show show = nullptr;
 
+    static Reply success(Fields = {}, Show = nullptr);
     static Reply failure(std::string_view error);
 
     // For a person, in whole lines.

@@ -1,0 +1,93 @@
+#include "server/server.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/players/player_manager.h"
+#include "server/mods.h"
+
+namespace orvane::server {
+namespace {
+
+constexpr std::chrono::milliseconds step_period(1000 / engine::steps_per_second);
+constexpr std::chrono::seconds longest_backlog(1);  // time lost beyond this is not made up for
+
+std::unique_ptr<Printer> make_printer(const Options& options, Terminal& terminal) {
+    const auto sink = [&terminal](std::string_view lines) { terminal.write(lines); };
+    if (options.json) return make_json_printer(sink);
+    return make_text_printer(sink, options.engine.log_level == LogLevel::verbose);
+}
+
+}  // namespace
+
+Server::Server(const Options& options)
+    : options_(options),
+      prompts_(!options.json && terminal_.is_interactive()),
+      printer_(make_printer(options, terminal_)),
+      engine_(options.engine, *printer_, shipped_mods()),
+      session_{.engine = engine_, .await_step = [this] { return await_step(); }} {}
+
+void Server::run() {
+    greet();
+    serve();
+    shut_down();
+}
+
+void Server::greet() {
+    printer_->ready();
+    if (options_.engine.singleplayer) session_.acting = engine_.join(engine::singleplayer_name).name();
+    if (prompts_) terminal_.write("Type `help` for the commands, `quit` to save and stop.\n");
+}
+
+// In real time steps and lines take turns, so that neither can starve the other.
+void Server::serve() {
+    next_step_ = Terminal::Clock::now() + step_period;
+    while (!terminal_.input_ended() && !terminal_.must_stop()) {
+        if (!options_.engine.stepped && Terminal::Clock::now() >= next_step_) {
+            schedule_next_step();
+            engine_.step();
+        }
+        const std::optional<std::string> line = next_line();
+        const std::optional<Reply> reply = line ? execute(session_, *line) : std::nullopt;
+        if (session_.quitting) return;
+        if (reply) printer_->reply(*reply);
+    }
+}
+
+std::optional<std::string> Server::next_line() {
+    if (prompts_) terminal_.prompt(session_.acting + "> ");
+    return options_.engine.stepped ? terminal_.read_line() : terminal_.read_line(next_step_);
+}
+
+bool Server::await_step() {
+    if (options_.engine.stepped) {
+        terminal_.flush();
+        return !terminal_.must_stop();
+    }
+    const bool goes_on = terminal_.sleep_until(next_step_);
+    schedule_next_step();
+    return goes_on;
+}
+
+void Server::schedule_next_step() {
+    next_step_ = std::max(next_step_ + step_period, Terminal::Clock::now() - longest_backlog);
+}
+
+// `quit` is answered last of all, after the players' leaving and with the outcome of the save.
+void Server::shut_down() {
+    constexpr const char* not_saved = "the world could not be saved";
+    const bool saved = engine_.stop();
+    if (session_.quitting) printer_->reply(saved ? Reply::success() : Reply::failure(not_saved));
+    terminal_.write("");  // takes the prompt away
+    terminal_.flush();
+
+    if (!saved) throw std::runtime_error(not_saved);
+    if (const int error = terminal_.output_error(); error != 0 && error != EINTR) {
+        throw std::system_error(error, std::generic_category(),
+                                "saved and stopped, since the output cannot be written");
+    }
+}
+
+}  // namespace orvane::server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "server/console/printer.h"
+#include "server/options.h"
+#include "server/terminal.h"
+
+namespace orvane::server {
+
+// The engine with the shipped mods, driven from the terminal.
+class Server {
+public:
+    // Throws std::runtime_error when the world cannot be opened or a mod cannot be loaded.
+    explicit Server(const Options&);
+
+    // Serves until `quit`, the end of input or a signal, and saves. Throws if the world or the output was not written.
+    void run();
+
+private:
+    void greet();
+    void serve();
+    std::optional<std::string> next_line();
+    bool await_step();
+    void schedule_next_step();
+    void shut_down();
+
+    const Options options_;
+    Terminal terminal_;
+    const bool prompts_;
+    std::unique_ptr<Printer> printer_;
+    engine::Engine engine_;
+    Session session_;
+    Terminal::Clock::time_point next_step_;  // in real time
+};
+
+}  // namespace orvane::server
