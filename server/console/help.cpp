@@ -53,7 +53,8 @@ std::string hint_for(std::string_view unknown) {
     std::size_t nearest = unknown.size() > 3 ? 3 : 2;
     for (const Section& section : sections) {
         for (const Command& command : section.commands()) {
-            const std::size_t distance = edit_distance(unknown, command.name());
+            const std::size_t distance =
+                std::ranges::is_permutation(unknown, command.name()) ? 1 : edit_distance(unknown, command.name());
             if (distance >= nearest) continue;
             nearest = distance;
             hint = str("did you mean `", command.name(), "`?");

@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "server/console/console.h"
+#include "server/mods.h"
+#include "tests/server/server_process.h"
+#include "tests/support/world.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using Words = std::vector<std::string>;
+
+Words replies_in(std::string_view output) {
+    Words replies;
+    for (const std::string_view line : split(output, '\n')) {
+        if (!line.starts_with(R"({"event":)")) replies.emplace_back(line);
+    }
+    return replies;
+}
+
+class ServerProgram : public testing::Test {
+protected:
+    std::string world() const { return folder_.path() + "/world"; }
+
+    Words small_world(Words further = {"--stepped", "--json"}) const {
+        further.insert(further.begin(), {"--world", world(), "--terrain", "flat", "--set", "view_range=16"});
+        return further;
+    }
+
+    static ServerProcess::Ending run(Words arguments, std::string_view input = {}) {
+        ServerProcess server(std::move(arguments));
+        if (!input.empty()) server.send(input);
+        return server.finish();
+    }
+
+    // One change, of which the next server on the world tells whether it was saved.
+    static void make_change(ServerProcess& server) {
+        server.send("join ann\ngive saved:token 7\n");
+        server.read_until("given");
+    }
+
+    void expect_change_saved() const {
+        EXPECT_THAT(run(small_world(), "join ann\ninventory\n").output, HasSubstr(R"("saved:token","count":7)"));
+        std::filesystem::remove_all(world());
+    }
+
+    static void expect_refusal(const ServerProcess::Ending& ending, const std::string& reason) {
+        EXPECT_EQ(ending.exit_code, 1);
+        EXPECT_THAT(ending.errors, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors;
+        EXPECT_THAT(ending.output, Not(HasSubstr("ready")));
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+TEST(ShippedMods, AreAllThatAreBuilt) {
+    const auto names = [](const std::vector<ModInfo>& mods) {
+        Words found;
+        for (const ModInfo& mod : mods) found.push_back(mod.name);
+        return found;
+    };
+    EXPECT_THAT(names(server::shipped_mods()), testing::UnorderedElementsAreArray(names(linked_mods())));
+}
+
+TEST_F(ServerProgram, TheSameSeedAndInputGiveTheSameOutput) {
+    const auto play = [&](const char* seed) {
+        std::filesystem::remove_all(world());
+        const auto ending = run({"--world", world(), "--seed", seed, "--stepped", "--json", "--set", "view_range=40"},
+                                "join ann\nwait 20\ngoto 100,10,0\nwait 10\nobjects\n"
+                                "find group:crumbly 60,-30,-30 120,40,30\nstatus\n");
+        EXPECT_EQ(ending.exit_code, 0);
+        return ending.output;
+    };
+    const std::string first = play("7");
+    EXPECT_THAT(first, HasSubstr(R"("errors":0)"));
+    EXPECT_EQ(play("7"), first);
+    EXPECT_NE(play("-7"), first);
+}
+
+TEST_F(ServerProgram, EachLineGetsOneReplyHoweverItIsBroken) {
+    const std::string overlong(3 * server::max_line_length, 'x');
+    const auto ending = run(small_world(), str("\n  \r\n# a comment\n", overlong, "\n# ", overlong, "\n\xff\xfe\n",
+                                               '\0', "\ntime 0.5\r\nwait 0"));
+    EXPECT_EQ(ending.exit_code, 0);
+    EXPECT_THAT(replies_in(ending.output), ElementsAre(HasSubstr("at most"), HasSubstr("UTF-8"), HasSubstr("unknown"),
+                                                       R"({"ok":true})", R"({"ok":true})"));
+}
+
+TEST_F(ServerProgram, QuitIsAnsweredLastAndEndsTheInput) {
+    ServerProcess server(small_world());
+    make_change(server);
+    server.send("quit\ngive saved:token\n");
+    const auto ending = server.await_exit();
+    EXPECT_EQ(ending.exit_code, 0);
+    EXPECT_THAT(ending.output, testing::EndsWith("{\"ok\":true}\n"));
+    expect_change_saved();
+}
+
+TEST_F(ServerProgram, ASignalSavesAndExitsAlsoDuringAWait) {
+    for (const Words& mode : {Words{"--json", "--stepped"}, Words{"--json"}}) {
+        for (const auto& [signal, line] : {std::pair{SIGINT, ""}, {SIGTERM, "wait 1e9\n"}}) {
+            ServerProcess server(small_world(mode));
+            make_change(server);
+            server.send(str("status\n", line));
+            server.read_until("timeofday");
+            server.signal(signal);
+            EXPECT_EQ(server.await_exit().exit_code, 0);
+            expect_change_saved();
+        }
+    }
+}
+
+TEST_F(ServerProgram, ItSavesAndStopsWhenNobodyReadsItsOutput) {
+    ServerProcess server(small_world());
+    make_change(server);
+    server.close_output();
+    server.send("status\n");
+    expect_refusal(server.await_exit(), "output");
+    expect_change_saved();
+}
+
+TEST_F(ServerProgram, InRealTimeTheWorldRunsWithoutAWait) {
+    ServerProcess server(small_world({"--json"}));
+    const auto status = [&] {
+        server.send("status\n");
+        return server.read_until("timeofday");
+    };
+    for (const std::string first = status(); status() == first;) continue;
+    EXPECT_EQ(server.finish().exit_code, 0);
+}
+
+TEST_F(ServerProgram, SingleplayerActsFromTheStartAndOnlyThen) {
+    EXPECT_THAT(replies_in(run(small_world({"--json", "--singleplayer"}), "give a:b 2\n").output),
+                ElementsAre(R"({"ok":true,"given":2})"));
+    EXPECT_THAT(replies_in(run(small_world(), "join singleplayer\n").output),
+                ElementsAre(StartsWith(R"({"ok":false)")));
+}
+
+TEST_F(ServerProgram, ABadOptionGivesOneLineAndMakesNoWorld) {
+    const std::pair<Words, const char*> cases[] = {
+        {{"--colour"}, "--colour"},
+        {{"stray\nword"}, "stray"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "1.5"}, "whole number"},
+        {{"--seed", "99999999999999999999"}, "64 bits"},
+        {{"--terrain", "moon"}, "hills or flat"},
+        {{"--log", "all"}, "verbose"},
+        {{"--set", "view_range"}, "KEY=VALUE"},
+        {{"--set", "view_range=far"}, "view_range"},
+        {{"--with", "nothing"}, "nothing"},
+        {{"--without", "nothing"}, "nothing"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        SCOPED_TRACE(arguments.back());
+        expect_refusal(run(small_world(arguments)), reason);
+    }
+    EXPECT_EQ(run(small_world({"--help"})).exit_code, 0);
+    EXPECT_THAT(run(small_world({"--version"})).output, StartsWith("orvane "));
+    EXPECT_FALSE(std::filesystem::exists(world()));
+}
+
+TEST_F(ServerProgram, AWorldThatIsInUseOrNoFolderIsRefused) {
+    ServerProcess first(small_world());
+    make_change(first);
+    expect_refusal(run(small_world()), world());
+    EXPECT_EQ(first.finish().exit_code, 0);
+    expect_change_saved();
+
+    std::ofstream(world()) << "a file";
+    expect_refusal(run(small_world()), world());
+}
+
+}  // namespace
+}  // namespace orvane::test
