@@ -52,7 +52,10 @@ void Server::serve() {
         const std::optional<std::string> line = next_line();
         const std::optional<Reply> reply = line ? execute(session_, *line) : std::nullopt;
         if (session_.quitting) return;
-        if (reply) printer_->reply(*reply);
+        if (!reply) continue;
+        printer_->reply(*reply);
+        // The time that a slow command took is let go, or a `wait` after it would end early.
+        next_step_ = std::max(next_step_, Terminal::Clock::now());
     }
 }
 
