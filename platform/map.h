@@ -74,6 +74,7 @@ public:
     virtual std::vector<NodePos> find_path(NodePos from, NodePos to, const PathLimits&) const = 0;
 
     virtual double noise_2d(const NoiseParams&, double x, double z) const = 0;
+    virtual double noise_3d(const NoiseParams&, Vec3 pos) const = 0;
 };
 
 // An engine that knows its terrain's heights may offer this; the game scans the column otherwise.

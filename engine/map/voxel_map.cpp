@@ -131,4 +131,8 @@ double VoxelMap::noise_2d(const NoiseParams& params, double x, double z) const {
     return engine::noise_2d(world_seed_, params, x, z);
 }
 
+double VoxelMap::noise_3d(const NoiseParams& params, Vec3 pos) const {
+    return engine::noise_3d(world_seed_, params, pos);
+}
+
 }  // namespace orvane::engine

@@ -51,6 +51,7 @@ public:
     void write_voxels(const VoxelBuffer&) override;
     std::vector<NodePos> find_path(NodePos from, NodePos to, const PathLimits&) const override;
     double noise_2d(const NoiseParams&, double x, double z) const override;
+    double noise_3d(const NoiseParams&, Vec3 pos) const override;
 
     // As set_node() at each position of the area.
     void fill(const Area&, Node);
