@@ -17,8 +17,8 @@ constexpr NoiseParams floor_noise{.seed_offset = 1, .scale = 150};
 constexpr NoiseParams tunnel_noise{.seed_offset = 2, .octaves = 2, .persistence = 0.4, .scale = 110};
 constexpr NoiseParams hall_noise{.seed_offset = 3, .octaves = 3, .persistence = 0.45, .scale = 75};
 
-constexpr double tunnel_width = 0.05;  // tunnels follow the lines where their noise is 0
-constexpr double hall_threshold = 0.45;
+constexpr double tunnel_width = 0.065;  // tunnels follow the lines where their noise is 0
+constexpr double hall_threshold = 0.36;
 
 // One storey at one column.
 struct Section {
@@ -30,8 +30,8 @@ struct Section {
 
     // The square root makes walls steep and ceilings round. Where the hall noise is lowest, tunnels pinch out.
     int headroom() const {
-        const double in_tunnel = 1 - std::abs(tunnel) / tunnel_width + std::min(hall + 0.2, 0.0) * 3;
-        const double height_squared = std::max(in_tunnel * 36, (hall - hall_threshold) * 330);
+        const double in_tunnel = 1 - std::abs(tunnel) / tunnel_width + std::min(hall + 0.3, 0.0) * 3;
+        const double height_squared = std::max(in_tunnel * 36, (hall - hall_threshold) * 260);
         return height_squared > 0 ? std::min(static_cast<int>(std::sqrt(height_squared)), max_headroom) : 0;
     }
 };

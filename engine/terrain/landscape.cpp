@@ -59,8 +59,8 @@ double base_height(double inland) {
 }
 
 double height_at(std::uint64_t seed, const Climate& climate, int x, int z) {
-    const double hill_size = 17 * ramp(climate.rugged, -0.1, 0.45) + 26 * ramp(climate.rugged, 0.4, 0.9);
-    const double hill = std::max(0.0, 0.55 + 0.8 * noise_2d(seed, hill_noise, x, z));
+    const double hill_size = 20 * ramp(climate.rugged, -0.15, 0.3) + 26 * ramp(climate.rugged, 0.35, 0.8);
+    const double hill = std::max(0.0, 0.5 + noise_2d(seed, hill_noise, x, z));
     const double swell = 1.6 * noise_2d(seed, swell_noise, x, z);
     const double height = base_height(climate.inland) + swell + hill * hill_size * ramp(climate.inland, -0.04, 0.25);
     return std::clamp<double>(height, Landscape::lowest, Landscape::highest);

@@ -44,7 +44,7 @@ private:
 class Landscape {
 public:
     // No ground lies outside these heights.
-    static constexpr int lowest = -31, highest = 100;
+    static constexpr int lowest = -31, highest = 120;
 
     // The smooth fields that decide what a place is like, each roughly within -1..1.
     struct Climate {
