@@ -4,21 +4,27 @@
 #include "bucket/bucket.h"
 #include "creative/creative.h"
 #include "default/default.h"
+#include "doors/doors.h"
 #include "farming/farming.h"
 #include "fire/fire.h"
 #include "flowers/flowers.h"
+#include "screwdriver/screwdriver.h"
+#include "sethome/sethome.h"
+#include "stairs/stairs.h"
 #include "tnt/tnt.h"
 #include "vessels/vessels.h"
 #include "wool/wool.h"
+#include "xpanes/xpanes.h"
 #include "zelk/zelk.h"
 
 namespace orvane::server {
 
 std::vector<ModInfo> shipped_mods() {
     return {
-        default_::mod_info(), fire::mod_info(),  flowers::mod_info(), vessels::mod_info(),
-        wool::mod_info(),     boats::mod_info(), bucket::mod_info(),  creative::mod_info(),
-        farming::mod_info(),  tnt::mod_info(),   zelk::mod_info(),
+        default_::mod_info(),    fire::mod_info(),    flowers::mod_info(), vessels::mod_info(),
+        wool::mod_info(),        doors::mod_info(),   stairs::mod_info(),  xpanes::mod_info(),
+        screwdriver::mod_info(), sethome::mod_info(), boats::mod_info(),   bucket::mod_info(),
+        creative::mod_info(),    farming::mod_info(), tnt::mod_info(),     zelk::mod_info(),
     };
 }
 

@@ -1,0 +1,43 @@
+// A stair and a slab for every building material.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace orvane::stairs {
+
+ModInfo mod_info();
+
+struct Material {
+    std::string subname;     // of the nodes "stairs:stair_<subname>" and "stairs:slab_<subname>"
+    std::string recipeitem;  // what they are made of, and what two slabs become
+    Groups groups;
+    std::vector<Tile> images;
+    std::string desc_stair, desc_slab;
+    NodeSounds sounds;
+};
+
+class Stairs : public Mod {
+public:
+    static constexpr std::string_view mod_name = "stairs";
+
+    explicit Stairs(Host&);
+
+    // Each registers nodes and their recipes.
+    void register_stair(const Material&);
+    void register_slab(const Material&);
+    void register_stair_and_slab(const Material&);
+
+private:
+    void register_shape(NodeDef, const Material&);
+    void convert_old_node(NodePos, Node) const;
+
+    Host& host_;
+    std::map<ContentId, ContentId> replacements_;  // older worlds had separate upside-down nodes
+};
+
+}  // namespace orvane::stairs
