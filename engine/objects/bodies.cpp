@@ -46,7 +46,7 @@ void Bodies::attach(Slot slot, Slot parent, Vec3 offset) {
     bodies_[slot].pos = offset;
     bodies_[slot].parent = parent;
     const Slot next = std::exchange(bodies_[parent].first_child, slot);
-    frames_[slot].next_sibling = next;
+    bodies_[slot].next_sibling = next;
     if (next != no_slot) frames_[next].previous_sibling = slot;
     note_attachment_reach(slot);
 }
@@ -111,6 +111,7 @@ const std::vector<ObjectId>& Bodies::inside_radius(Vec3 center, double radius) {
     }
 
     index_.for_cells(area, [&](const std::vector<Slot>& cell) {
+        for (const Slot top : cell) __builtin_prefetch(&bodies_[top].pos);
         for (const Slot top : cell) {
             if (roots.contains(bodies_[top].pos)) for_family(top, consider);
         }
@@ -141,8 +142,8 @@ void Bodies::unlink(Slot slot) {
     const Slot parent = std::exchange(bodies_[slot].parent, no_slot);
     if (parent == no_slot) return;
     const Slot previous = std::exchange(frames_[slot].previous_sibling, no_slot);
-    const Slot next = std::exchange(frames_[slot].next_sibling, no_slot);
-    (previous != no_slot ? frames_[previous].next_sibling : bodies_[parent].first_child) = next;
+    const Slot next = std::exchange(bodies_[slot].next_sibling, no_slot);
+    (previous != no_slot ? bodies_[previous].next_sibling : bodies_[parent].first_child) = next;
     if (next != no_slot) frames_[next].previous_sibling = previous;
 }
 

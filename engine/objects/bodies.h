@@ -73,7 +73,6 @@ private:
         double stepheight = 0;
         double yaw = 0;
         Slot previous_sibling = no_slot;
-        Slot next_sibling = no_slot;
     };
 
     // Visits a body, then all that it carries.
@@ -85,9 +84,9 @@ private:
                 slot = bodies_[slot].first_child;
                 continue;
             }
-            while (slot != top && frames_[slot].next_sibling == no_slot) slot = bodies_[slot].parent;
+            while (slot != top && bodies_[slot].next_sibling == no_slot) slot = bodies_[slot].parent;
             if (slot == top) return;
-            slot = frames_[slot].next_sibling;
+            slot = bodies_[slot].next_sibling;
         }
     }
 

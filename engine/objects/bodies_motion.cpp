@@ -118,6 +118,7 @@ inline void Bodies::move(Slot slot) {
 void Bodies::move_beyond_room(Slot slot, Vec3 way) {
     Body& body = bodies_[slot];
     const Frame& frame = frames_[slot];
+    Area cell = SpatialIndex::cell_area(to_node(body.pos));
     if (frame.def && frame.def->physical) {
         physics_.move(body, way, frame.def->collisionbox, frame.stepheight);
     } else {
@@ -132,8 +133,11 @@ void Bodies::move_beyond_room(Slot slot, Vec3 way) {
         }
         body.pos = edge;
     }
-    enter_index(slot);
-    body.room = body.room.within(Bounds::of(SpatialIndex::cell_area(to_node(body.pos)))).within(whole_world);
+    if (const NodePos node = to_node(body.pos); !cell.contains(node)) {
+        enter_index(slot);
+        cell = SpatialIndex::cell_area(node);
+    }
+    body.room = body.room.within(Bounds::of(cell)).within(whole_world);
 }
 
 }  // namespace orvane::engine

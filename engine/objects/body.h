@@ -32,6 +32,7 @@ struct Body {
     Vec3 pos;  // of an attached body: its offset from the parent
     Slot parent = no_slot;
     Slot first_child = no_slot;
+    Slot next_sibling = no_slot;
     bool is_player = false;
     bool faces_movement = false;
     bool grounded = false;  // it stands on a floor that carries it anywhere in its room
