@@ -150,10 +150,10 @@ Player Engine::join(std::string_view name, std::optional<Vec3> pos) {
     record.pos = pos.value_or(record.pos);
     if (!in_world(record.pos)) throw std::runtime_error("that position is outside the world");
 
-    std::vector<Vec3> viewers = parts.players.positions();
-    viewers.push_back(record.pos);
-    parts.chunks->keep_around(viewers);
-    const Player player = parts.players.join(name, std::move(record));
+    // The entities that are loaded for the player find them there, as a pet must find its owner.
+    const Player player = parts.players.connect(name, std::move(record));
+    follow_players();
+    parts.events.run_join(player);
     follow_players();  // a join handler may have moved them
     return player;
 }

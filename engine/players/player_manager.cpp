@@ -47,7 +47,7 @@ void PlayerManager::check_may_join(std::string_view name) const {
     if (connection(name)) throw std::runtime_error(str(name, " is connected already"));
 }
 
-Player PlayerManager::join(std::string_view name, PlayerRecord record) {
+Player PlayerManager::connect(std::string_view name, PlayerRecord record) {
     check_may_join(name);
     const Player player = objects_.add_player(name, record.pos);
     if (!player) throw std::runtime_error("expected a position inside the world");
@@ -63,7 +63,6 @@ Player PlayerManager::join(std::string_view name, PlayerRecord record) {
     inventories_.add_player(name, std::move(record.lists));
     player.set_yaw(record.yaw);
     player.set_hp(record.hp);
-    events_.run_join(player);
     return player;
 }
 

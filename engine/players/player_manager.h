@@ -35,8 +35,8 @@ public:
     // Throws std::runtime_error, saying why, for a name that is malformed, reserved or connected already.
     void check_may_join(std::string_view name) const;
 
-    // Runs the join handlers, so load the surroundings first. Throws like check_may_join(), having changed nothing.
-    Player join(std::string_view name, PlayerRecord);
+    // The join handlers are the caller's to run. Throws like check_may_join(), having changed nothing.
+    Player connect(std::string_view name, PlayerRecord);
 
     // These two give what is to be stored of a connected player; leaving runs the leave handlers first.
     PlayerRecord leave(std::string_view name);

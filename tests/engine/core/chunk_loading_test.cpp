@@ -28,6 +28,25 @@ TEST_F(ChunkLoading, KeepsExactlyWhatIsInViewOfSomebody) {
     EXPECT_EQ(node({0, 0, 0}), "ignore");
 }
 
+TEST_F(ChunkLoading, ActivatesStoredEntitiesWithTheJoiningPlayerAlreadyThere) {
+    struct Pet : Entity {
+        explicit Pet(Players& connected) : players(connected) {}
+        void on_activate(std::string_view) override { owner = players.find("alice"); }
+
+        Players& players;
+        Player owner;
+    };
+    start({.load = [](Host& host) {
+        host.registry().register_entity(
+            {.name = "test:pet", .create = [&host] { return std::make_unique<Pet>(host.players()); }});
+    }});
+    join("alice");
+    spawn("test:pet", {3, 1, 0});
+
+    restart();
+    EXPECT_TRUE(objects("test:pet").at(0).entity<Pet>()->owner.exists());
+}
+
 TEST_F(ChunkLoading, TellsOfEachNewChunkOnceWhenItsCompanionsAreLit) {
     std::vector<int> generated;
     start({.load = [&](Host& host) {
