@@ -1,6 +1,7 @@
 #include "zelk/api.h"
 #include "zelk/debug.h"
 #include "zelk/spawning/lifecycle.h"
+#include "zelk/spawning/spawner.h"
 #include "zelk/utils/generic_functions.h"
 
 namespace orvane::zelk::zelk_debug {
@@ -73,6 +74,17 @@ void show_version(Runtime&, const Player& caller, std::string_view) {
     caller.send_chat(str("ZELK version: ", zelk_version));
 }
 
+void list_spawners(Runtime& zelk_rtd, const Player&, std::string_view) {
+    const std::string no_result = zelk_fixed_size_string(dump(std::nullopt), 32);
+    for (const Object object : zelk_rtd.objects.all()) {
+        const Spawner* spawner = object.entity<Spawner>();
+        if (!spawner) continue;
+        zelk_rtd.zelk_print("SPW: ", zelk_fixed_size_string(spawner->spawner_mob_name(), 24), " ",
+                            zelk_fixed_size_string(printpos(object.position()), 16), "  STATE: ", no_result,
+                            " TIME: ", spawner->spawner_time_passed());
+    }
+}
+
 void mob_count(Runtime& zelk_rtd, const Player& caller, std::string_view) {
     caller.send_chat(str("Active mobs: ", all_mobs(zelk_rtd).size()));
 }
@@ -94,6 +106,7 @@ constexpr Command commands[] = {
     {.name = "listdefinedmobs", .description = "list all currently defined mobs", .handler = list_defined_mobs},
     {.name = "mob_add_tools", .description = "add some mob specific tools to player", .handler = add_tools},
     {.name = "zelk_version", .description = "show zelk version number", .for_everybody = true, .handler = show_version},
+    {.name = "listspawners", .description = "debug info about spawner entities", .handler = list_spawners},
     {.name = "zelk_count", .description = "number of active mobs", .for_everybody = true, .handler = mob_count},
 };
 

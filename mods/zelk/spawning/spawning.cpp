@@ -41,8 +41,12 @@ void register_mob(Runtime& zelk_rtd, const MobKind& kind) {
     for (const SpawnEntry& entry : entries.secondary_algorithms) setup_algorithm(zelk_rtd, kind, entry);
 }
 
+std::string spawner_name(std::string_view mob_name, std::string_view suffix) {
+    return str(mob_name, "_spawner", suffix);
+}
+
 void register_cleanup_spawner(Runtime& zelk_rtd, std::string_view mob_name, std::string_view suffix) {
-    register_vanishing_entity(zelk_rtd, str(mob_name, "_spawner", suffix));
+    register_vanishing_entity(zelk_rtd, spawner_name(mob_name, suffix));
 }
 
 void register_vanishing_entity(Runtime& zelk_rtd, std::string name) {

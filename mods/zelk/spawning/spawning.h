@@ -37,7 +37,10 @@ void register_algorithms(Runtime&);
 
 void register_mob(Runtime&, const MobKind&);
 
-// The standard cleanup: "<mob_name>_spawner<suffix>" vanishes when it is loaded.
+// "<mob_name>_spawner<suffix>"
+std::string spawner_name(std::string_view mob_name, std::string_view suffix);
+
+// The standard cleanup: a spawner of that name vanishes when it is loaded.
 void register_cleanup_spawner(Runtime&, std::string_view mob_name, std::string_view suffix = {});
 void register_vanishing_entity(Runtime&, std::string name);
 
