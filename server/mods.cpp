@@ -5,6 +5,7 @@
 #include "creative/creative.h"
 #include "default/default.h"
 #include "doors/doors.h"
+#include "factions/factions.h"
 #include "farming/farming.h"
 #include "fire/fire.h"
 #include "flowers/flowers.h"
@@ -21,10 +22,10 @@ namespace orvane::server {
 
 std::vector<ModInfo> shipped_mods() {
     return {
-        default_::mod_info(),    fire::mod_info(),    flowers::mod_info(), vessels::mod_info(),
-        wool::mod_info(),        doors::mod_info(),   stairs::mod_info(),  xpanes::mod_info(),
-        screwdriver::mod_info(), sethome::mod_info(), boats::mod_info(),   bucket::mod_info(),
-        creative::mod_info(),    farming::mod_info(), tnt::mod_info(),     zelk::mod_info(),
+        default_::mod_info(), fire::mod_info(),   flowers::mod_info(),  vessels::mod_info(),     wool::mod_info(),
+        doors::mod_info(),    stairs::mod_info(), xpanes::mod_info(),   screwdriver::mod_info(), sethome::mod_info(),
+        boats::mod_info(),    bucket::mod_info(), creative::mod_info(), farming::mod_info(),     tnt::mod_info(),
+        factions::mod_info(), zelk::mod_info(),
     };
 }
 

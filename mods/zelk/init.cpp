@@ -130,6 +130,8 @@ void zelk_init_framework(Runtime& zelk_rtd) {
     announce("Initialize asynchronous job handling...");
     zelk_rtd.zelk_job_queue.initialize(events);
     announce("Initialize factions support...");
+    zelk_rtd.faction_service = factions::find_service(zelk_rtd.host);
+    zelk_rtd.factions_available = zelk_rtd.faction_service != nullptr;
     announce("Initialize external mod dependencys...");
     zelk_init_mod_deps(zelk_rtd);
     announce("Initializing probabilistic movement generator");
@@ -166,7 +168,10 @@ std::unique_ptr<Mod> load(Host& host) {
 }  // namespace
 
 ModInfo mod_info() {
-    return {.name = std::string(Runtime::mod_name), .depends = {"default"}, .load = load};
+    return {.name = std::string(Runtime::mod_name),
+            .depends = {"default"},
+            .optional_depends = {std::string(factions::mod_name)},
+            .load = load};
 }
 
 }  // namespace orvane::zelk

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "factions/service.h"
 #include "zelk/core/hooks.h"
 #include "zelk/core/kind.h"
 #include "zelk/core/mob_preserve.h"
@@ -31,6 +32,7 @@ public:
     bool fire_enabled = false;
     bool inventory_plus_enabled = false;
     bool factions_available = false;
+    factions::Service* faction_service = nullptr;  // there exactly when `factions_available` is true
     std::string timesource;
 
     std::vector<std::string> registred_mob;  // the blacklist first, then the kinds in the order they were added
