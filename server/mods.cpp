@@ -1,5 +1,7 @@
 #include "server/mods.h"
 
+#include "animal_rat/animal_rat.h"
+#include "animalmaterials/animalmaterials.h"
 #include "boats/boats.h"
 #include "bucket/bucket.h"
 #include "creative/creative.h"
@@ -22,10 +24,13 @@ namespace orvane::server {
 
 std::vector<ModInfo> shipped_mods() {
     return {
-        default_::mod_info(), fire::mod_info(),   flowers::mod_info(),  vessels::mod_info(),     wool::mod_info(),
-        doors::mod_info(),    stairs::mod_info(), xpanes::mod_info(),   screwdriver::mod_info(), sethome::mod_info(),
-        boats::mod_info(),    bucket::mod_info(), creative::mod_info(), farming::mod_info(),     tnt::mod_info(),
-        factions::mod_info(), zelk::mod_info(),
+        default_::mod_info(),   fire::mod_info(),    flowers::mod_info(),
+        vessels::mod_info(),    wool::mod_info(),    doors::mod_info(),
+        stairs::mod_info(),     xpanes::mod_info(),  screwdriver::mod_info(),
+        sethome::mod_info(),    boats::mod_info(),   bucket::mod_info(),
+        creative::mod_info(),   farming::mod_info(), tnt::mod_info(),
+        factions::mod_info(),   zelk::mod_info(),    animalmaterials::mod_info(),
+        animal_rat::mod_info(),
     };
 }
 
