@@ -7,6 +7,7 @@
 #include "zelk/core/mob_item.h"
 #include "zelk/core/mob_state.h"
 #include "zelk/environments/environment_list.h"
+#include "zelk/interactions/death.h"
 #include "zelk/movement/mgen_probab/main_probab.h"
 
 namespace orvane::zelk {
@@ -77,6 +78,10 @@ bool register_on_punch_callback(Runtime& zelk_rtd, PunchHook hook) {
 
 bool register_on_rightclick_callback(Runtime& zelk_rtd, RightclickHook hook) {
     return zelk_rtd.on_rightclick_callbacks.add(std::move(hook));
+}
+
+bool zelk_register_on_death_callback(Runtime& zelk_rtd, DeathCallback callback) {
+    return fighting::register_on_death_callback(zelk_rtd, std::move(callback));
 }
 
 }  // namespace orvane::zelk

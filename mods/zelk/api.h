@@ -34,4 +34,7 @@ bool register_on_step_callback(Runtime&, StepHook);
 bool register_on_punch_callback(Runtime&, PunchHook);
 bool register_on_rightclick_callback(Runtime&, RightclickHook);
 
+// The callback hears of every mob that is killed, burns in the sun or blows itself up. An empty function is refused.
+bool zelk_register_on_death_callback(Runtime&, DeathCallback);
+
 }  // namespace orvane::zelk

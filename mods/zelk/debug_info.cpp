@@ -1,4 +1,5 @@
 #include "zelk/debug.h"
+#include "zelk/interactions/combat_target.h"
 #include "zelk/movement/mgen_follow.h"
 #include "zelk/movement/mgen_path.h"
 #include "zelk/movement/movement_generic.h"
@@ -88,6 +89,9 @@ void rightclick_callback(Mob& mob, const Player&) {
     line(mob, "Absolute spawntime:", spawntime);
     describe_state(mob);
     describe_motion(mob);
+    if (const CombatData* fight = mob.dynamic_data.combat.get()) {
+        line(mob, "Current combat target:", fighting::get_target_name(fight->target.value_or(Object())));
+    }
     if (mob.dynamic_data.attention) describe_attention(zelk_rtd, *mob.dynamic_data.attention);
 }
 

@@ -8,6 +8,10 @@
 #include "zelk/core/sound.h"
 #include "zelk/debug.h"
 #include "zelk/environments/environment_list.h"
+#include "zelk/interactions/attention.h"
+#include "zelk/interactions/fighting.h"
+#include "zelk/interactions/punching.h"
+#include "zelk/interactions/weapons.h"
 #include "zelk/movement/mgen_flee.h"
 #include "zelk/movement/mgen_follow.h"
 #include "zelk/movement/mgen_path.h"
@@ -33,6 +37,14 @@ bool run_custom_step_handler(Mob& mob, Seconds now, Seconds dtime) {
 std::vector<StepHook> step_hooks() {
     return {
         {.name = "state_change", .handler = mob_state::callback, .init = mob_state::initialize, .configcheck = always},
+        {.name = "combat",
+         .handler = fighting::combat,
+         .init = fighting::init_dynamic_data,
+         .configcheck = [](const Mob& mob) { return mob.data.combat.has_value(); }},
+        {.name = "attention",
+         .handler = attention::callback,
+         .init = attention::init_dynamic_data,
+         .configcheck = [](const Mob& mob) { return mob.data.attention || mob.data.combat; }},
         {.name = "check_pop_dense",
          .handler = spawning::population_density_check,
          .init = spawning::init_dynamic_data,
@@ -47,7 +59,9 @@ std::vector<StepHook> step_hooks() {
 }
 
 std::vector<PunchHook> punch_hooks() {
-    return {};
+    return {
+        {.name = "punching", .handler = fighting::hit, .configcheck = always},
+    };
 }
 
 std::vector<RightclickHook> rightclick_hooks() {
@@ -65,6 +79,7 @@ std::vector<RightclickHook> rightclick_hooks() {
 }
 
 void zelk_init_modules(Runtime& zelk_rtd) {
+    attention::init(zelk_rtd);
     for (StepHook& hook : step_hooks()) register_on_step_callback(zelk_rtd, std::move(hook));
     for (PunchHook& hook : punch_hooks()) register_on_punch_callback(zelk_rtd, std::move(hook));
     for (RightclickHook& hook : rightclick_hooks()) register_on_rightclick_callback(zelk_rtd, std::move(hook));
@@ -137,6 +152,7 @@ void zelk_init_framework(Runtime& zelk_rtd) {
     announce("Initializing probabilistic movement generator");
     movement_gen::initialize(zelk_rtd);
     announce("Initializing weaponry..");
+    zelk_init_weapons(zelk_rtd);
     announce("Initializing debug hooks..");
     zelk_debug::init(zelk_rtd);
     announce("Initializing mob preservation..");

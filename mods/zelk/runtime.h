@@ -45,7 +45,9 @@ public:
     HookRegistry<StepHook> on_step_callbacks;
     HookRegistry<PunchHook> on_punch_callbacks;
     HookRegistry<RightclickHook> on_rightclick_callbacks;
-    std::vector<std::function<void(std::string_view mob_name, Vec3 basepos, Object hitter)>> on_death_callbacks;
+    std::vector<DeathCallback> on_death_callbacks;
+
+    std::vector<Object> draws_attention;  // all that mobs can notice, oldest first; some may be gone
 
     MobPreserve mob_preserve{*this};
     PathStore path_data{*this};

@@ -139,11 +139,7 @@ void inherit_activity(Mob& mob, DynamicData& old) {
     take_over(own.p_movement, old.p_movement);
     take_over(own.hunger, old.hunger);
     take_over(own.combat, old.combat);
-    if (own.combat && own.combat->movement_backup) {
-        own.combat->movement_backup->current_state = own_version(own.combat->movement_backup->current_state);
-    }
-    const bool held_by_fight = own.combat && own.combat->target && old.state.locked;
-    own.state.locked = own.state.locked || held_by_fight || own.patrol_state_before;
+    own.state.locked = own.state.locked || own.patrol_state_before;
 }
 
 }  // namespace
@@ -184,7 +180,10 @@ void inherit(Mob& mob, Inheritance inheritance) {
     take_over(own.harvesting, old.harvesting);
     take_over(own.random_drop, old.random_drop);
     take_over(own.sound, old.sound);
-    if (mob.current_state().name == old.state.current->name && own.current_movement_gen == old.current_movement_gen) {
+    // A fight ends with the mob that was in it.
+    const bool was_fighting = old.combat && old.combat->target;
+    if (!was_fighting && mob.current_state().name == old.state.current->name &&
+        own.current_movement_gen == old.current_movement_gen) {
         inherit_activity(mob, old);
     }
 

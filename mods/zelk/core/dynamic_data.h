@@ -81,11 +81,17 @@ struct PathMovementData {
     std::optional<Vec3> lasttargetpos;
 };
 
+struct HungerData {
+    Target target;
+    Waypoints path;  // to a node
+};
+
 // What a mob was doing when a fight began.
 struct MovementBackup {
     const State* current_state = nullptr;
     MovementData movement;
     std::unique_ptr<PathMovementData> p_movement;
+    std::unique_ptr<HungerData> hunger;
 };
 
 struct CombatData {
@@ -107,11 +113,6 @@ struct AttentionData {
     std::vector<Watched> watched_objects;
     Object most_relevant_target;
     double current_value = 0;
-};
-
-struct HungerData {
-    Target target;
-    Waypoints path;  // to a node
 };
 
 struct HarvestingData {

@@ -50,6 +50,9 @@ struct RightclickHook {
     std::vector<std::string> privs;
 };
 
+// The hitter is a null handle for a death that nobody dealt.
+using DeathCallback = std::function<void(std::string_view mob_name, Vec3 basepos, Object hitter)>;
+
 template <typename Hook>
 using HookList = std::span<const Hook* const>;
 

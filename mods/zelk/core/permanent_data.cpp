@@ -51,7 +51,11 @@ PermanentData read_legacy_text(std::string_view text) {
 
 std::string zelk_serialize_permanent_entity_data(const Mob& mob) {
     const DynamicData& dynamic = mob.dynamic_data;
-    const PathMovementData* path = dynamic.p_movement.get();
+    // A fight is not saved, so a mob that is in one is saved with what it was doing before.
+    const bool is_fighting = dynamic.combat && dynamic.combat->movement_backup;
+    const State& state = is_fighting ? *dynamic.combat->movement_backup->current_state : mob.current_state();
+    const PathMovementData* path =
+        (is_fighting ? dynamic.combat->movement_backup->p_movement : dynamic.p_movement).get();
 
     Value::Record record;
     record.reserve(11);
@@ -60,7 +64,7 @@ std::string zelk_serialize_permanent_entity_data(const Mob& mob) {
     record.emplace_back("original_spawntime", dynamic.spawning.original_spawntime);
     if (dynamic.spawning.spawner) record.emplace_back("spawner", *dynamic.spawning.spawner);
     record.emplace_back("version", version);
-    record.emplace_back("state", mob.current_state().name);
+    record.emplace_back("state", state.name);
     record.emplace_back("pathindex", path && path->path ? str(path->next_path_index) : "");
     record.emplace_back("pathowner", path ? path->pathowner : "");
     record.emplace_back("pathname", path ? path->pathname : "");

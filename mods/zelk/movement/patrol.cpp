@@ -1,4 +1,5 @@
 #include "zelk/core/mob_state.h"
+#include "zelk/interactions/combat_target.h"
 #include "zelk/movement/path.h"
 
 namespace orvane::zelk::zelk_path {
@@ -12,6 +13,7 @@ void start_patrol(Mob& mob, const PathName& path) {
     DynamicData& dynamic = mob.dynamic_data;
     const State* patrol = mob_state::get_state_by_name(mob.data, mob.data.patrol->state);
     zelk_assert_backtrace(patrol != nullptr, "a patrol must name one of the mob's states");
+    fighting::end_fight(mob);
     if (!dynamic.patrol_state_before) {
         // After a reload a mob still patrols, but no longer knows what it did before.
         dynamic.patrol_state_before =
@@ -31,6 +33,7 @@ void start_patrol(Mob& mob, const PathName& path) {
 void end_patrol(Mob& mob) {
     const State* before = std::exchange(mob.dynamic_data.patrol_state_before, nullptr);
     if (!before) return;
+    fighting::end_fight(mob);
     mob_state::change_state(mob, before);
     mob_state::lock(mob, false);
 }

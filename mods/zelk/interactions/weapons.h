@@ -1,0 +1,21 @@
+// What mobs shoot: "zelk:fireball_entity", "zelk:plasmaball_entity" and "zelk:arrow_entity".
+#pragma once
+
+#include "zelk/runtime.h"
+
+namespace orvane::zelk {
+
+// An entity that a ranged attack can launch. It is saved without its owner.
+class Projectile : public Entity {
+public:
+    Projectile(double launch_speed, double fall) : velocity(launch_speed), gravity(fall) {}
+
+    const double velocity;
+    const double gravity;  // a negative one lets it rise
+    Object owner;          // is never hit
+};
+
+// Registers the three entity types, and the node and the item name of the arrow.
+void zelk_init_weapons(Runtime&);
+
+}  // namespace orvane::zelk
