@@ -41,6 +41,7 @@ public:
     ByName<MovementGenerator> movement_generators;
     ByName<MovementPattern> movement_patterns;
     ByName<SpawnAlgorithm> zelk_spawn_algorithms;
+    std::vector<std::string> ZELK_ADDITIONAL_TREE_NODES;  // other mods' nodes that make a forest
 
     HookRegistry<StepHook> on_step_callbacks;
     HookRegistry<PunchHook> on_punch_callbacks;

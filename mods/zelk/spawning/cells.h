@@ -14,6 +14,7 @@ struct Column {
     int x, z, min_y, max_y;
 
     constexpr NodePos at(int y) const { return {x, y, z}; }
+    constexpr NodePos draw(Random& random) const { return at(random.range(min_y, max_y)); }
 };
 
 using SurfaceFunction = std::optional<int> (*)(const Services&, int x, int z, int min_y, int max_y);

@@ -8,6 +8,10 @@
 
 namespace orvane::zelk::spawning {
 
+// Times of day.
+inline constexpr double midnight = 0;
+inline constexpr double noon = 0.5;
+
 // Judged for a walker of one node in the entry's environment, whatever the kind's own size and way of moving.
 PositionQuality pos_quality(const Services&, const SpawnData&, NodePos);
 bool is_safe(const Services&, const SpawnData&, NodePos, const LimitsTable& = LT_SAFE_POS);

@@ -60,12 +60,12 @@ bool Spawner::try_near(NodePos home) {
 void Spawner::on_punch(const Punch& punch) {
     if (!visible_ || !punch.hitter.is_player()) return;
     const NodePos pos = to_node(object.position().value_or(Vec3{}));
-    NodeSet air;
-    air.insert(ContentId::air);
-    zelk_rtd_.zelk_print(
-        "ZELK: punched spawner: ", object.entity_name(), " spawning: ", spawner_mob_name(), " spawner suffix ",
-        type_->suffix, " air_around: ", spawning::count_around(zelk_rtd_, pos, air),
-        " min_light: ", zelk_min_light_around(zelk_rtd_, pos, 5, 0.5), " ignore y check: ", type_->relaxed_y_check);
+    const NodeSet& air = zelk_rtd_.registry.node_set({"air"});
+    zelk_rtd_.zelk_print("ZELK: punched spawner: ", object.entity_name(), " spawning: ", spawner_mob_name(),
+                         " spawner suffix ", type_->suffix,
+                         " air_around: ", spawning::count_around(zelk_rtd_, pos, air),
+                         " min_light: ", zelk_min_light_around(zelk_rtd_, pos, 5, spawning::noon),
+                         " ignore y check: ", type_->relaxed_y_check);
 }
 
 int zelk_spawner_around(const Runtime& zelk_rtd, std::string_view mob_name, Vec3 pos, double range) {
@@ -79,8 +79,7 @@ int zelk_spawner_around(const Runtime& zelk_rtd, std::string_view mob_name, Vec3
 
 void spawning::register_spawner_entity(Runtime& zelk_rtd, SpawnerType spawner_type) {
     const auto type = std::make_shared<const SpawnerType>(std::move(spawner_type));
-    zelk_assert_backtrace(type->entry->respawndelay.has_value(),
-                          str(type->entry->name, " must give a respawndelay for ", type->entry->algorithm));
+    require_field(*type->entry, type->entry->respawndelay.has_value(), "a respawndelay");
     const bool visible = zelk_rtd.switches.zelk_show_spawners;
     zelk_rtd.registry.register_entity({
         .name = spawner_name(type->entry->name, type->suffix),

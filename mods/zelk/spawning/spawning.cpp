@@ -1,6 +1,8 @@
 #include "zelk/spawning/spawning.h"
 
 #include "zelk/runtime.h"
+#include "zelk/spawning/spawn_algorithms/family.h"
+#include "zelk/utils/error_handling.h"
 
 namespace orvane::zelk::spawning {
 namespace {
@@ -25,6 +27,7 @@ bool register_spawn_algorithm(Runtime& zelk_rtd, std::string_view name, SpawnAlg
 }
 
 void register_algorithms(Runtime& zelk_rtd) {
+    for (Family& family : builtin_families()) register_family(zelk_rtd, std::move(family));
     register_spawn_algorithm(zelk_rtd, "none", {.initialize_spawning = zelk_spawner_initialize_none});
 }
 
@@ -39,6 +42,10 @@ void register_mob(Runtime& zelk_rtd, const MobKind& kind) {
     for (const SpawnEntry& entry : entries.primary_algorithms) setup_algorithm(zelk_rtd, kind, entry);
     if (!zelk_rtd.switches.zelk_animal_spawning_secondary) return;
     for (const SpawnEntry& entry : entries.secondary_algorithms) setup_algorithm(zelk_rtd, kind, entry);
+}
+
+void require_field(const SpawnData& entry, bool is_given, std::string_view field) {
+    zelk_assert_backtrace(is_given, str(entry.name, " must give ", field, " for ", entry.algorithm));
 }
 
 std::string spawner_name(std::string_view mob_name, std::string_view suffix) {

@@ -37,6 +37,9 @@ void register_algorithms(Runtime&);
 
 void register_mob(Runtime&, const MobKind&);
 
+// For an algorithm's set-up: stops the start with a definition error that names the kind and the field.
+void require_field(const SpawnData&, bool is_given, std::string_view field);
+
 // "<mob_name>_spawner<suffix>"
 std::string spawner_name(std::string_view mob_name, std::string_view suffix);
 
