@@ -1,6 +1,7 @@
 #include "zelk/compatibility.h"
 
 #include "zelk/spawning/lifecycle.h"
+#include "zelk/spawning/spawner.h"
 
 namespace orvane::zelk {
 namespace {
@@ -64,6 +65,12 @@ void register_compatibility_entity(Runtime& zelk_rtd, const std::string& mob_nam
     const std::string old_name = mob_name + "__default";
     zelk_rtd.log(LOGLEVEL_INFO, "ZELK: registering compatibility entity: >:", old_name, "<");
     register_forwarding_entity(zelk_rtd, {.name = old_name}, mob_name, OldData::keep);
+}
+
+void register_compatibility_spawner(Runtime& zelk_rtd, std::string_view mob_name, std::string_view suffix) {
+    const EntityDef old_type{
+        .name = spawning::spawner_name(mob_name, ""), .collisionbox = {}, .look = {.textures = {invisible_texture}}};
+    register_forwarding_entity(zelk_rtd, old_type, spawning::spawner_name(mob_name, suffix), OldData::discard);
 }
 
 void blacklisthandling(Runtime& zelk_rtd, const std::string& mob_name) {

@@ -15,6 +15,9 @@ void register_forwarding_entity(Runtime&, EntityDef old_type, std::string replac
 // Old versions saved a kind's mobs as "<name>__default".
 void register_compatibility_entity(Runtime&, const std::string& mob_name);
 
+// Old versions had one "<name>_spawner" for a kind. It turns into the spawner of the algorithm with that suffix.
+void register_compatibility_spawner(Runtime&, std::string_view mob_name, std::string_view suffix);
+
 // For a kind that zelk_add_mob() refuses: its old mobs and spawners stand still or vanish, as the world's switch says.
 void blacklisthandling(Runtime&, const std::string& mob_name);
 

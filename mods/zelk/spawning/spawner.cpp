@@ -85,7 +85,7 @@ void spawning::register_spawner_entity(Runtime& zelk_rtd, SpawnerType spawner_ty
         .name = spawner_name(type->entry->name, type->suffix),
         .collisionbox = visible ? full_node_box : Box{},
         .groups = {{"zelk_spawner", 1}},
-        .look = {.textures = {visible ? "spawner.png" : "invisible.png^[makealpha:128,0,0^[makealpha:128,128,0"}},
+        .look = {.textures = {visible ? "spawner.png" : invisible_texture}},
         .create = [&zelk_rtd, type, visible] { return std::make_unique<Spawner>(zelk_rtd, type, visible); },
     });
 }

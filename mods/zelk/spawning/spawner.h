@@ -8,6 +8,8 @@
 
 namespace orvane::zelk {
 
+inline constexpr const char* invisible_texture = "invisible.png^[makealpha:128,0,0^[makealpha:128,128,0";
+
 // What all spawners of one spawn entry share.
 struct SpawnerType {
     std::shared_ptr<const SpawnData> entry;
