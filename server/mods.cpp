@@ -1,6 +1,10 @@
 #include "server/mods.h"
 
+#include "animal_big_red/animal_big_red.h"
+#include "animal_creeper/animal_creeper.h"
+#include "animal_dm/animal_dm.h"
 #include "animal_rat/animal_rat.h"
+#include "animal_vombie/animal_vombie.h"
 #include "animalmaterials/animalmaterials.h"
 #include "boats/boats.h"
 #include "bucket/bucket.h"
@@ -11,6 +15,10 @@
 #include "farming/farming.h"
 #include "fire/fire.h"
 #include "flowers/flowers.h"
+#include "mob_archer/mob_archer.h"
+#include "mob_guard/mob_guard.h"
+#include "mob_oerkki/mob_oerkki.h"
+#include "mob_slime/mob_slime.h"
 #include "screwdriver/screwdriver.h"
 #include "sethome/sethome.h"
 #include "stairs/stairs.h"
@@ -24,13 +32,15 @@ namespace orvane::server {
 
 std::vector<ModInfo> shipped_mods() {
     return {
-        default_::mod_info(),   fire::mod_info(),    flowers::mod_info(),
-        vessels::mod_info(),    wool::mod_info(),    doors::mod_info(),
-        stairs::mod_info(),     xpanes::mod_info(),  screwdriver::mod_info(),
-        sethome::mod_info(),    boats::mod_info(),   bucket::mod_info(),
-        creative::mod_info(),   farming::mod_info(), tnt::mod_info(),
-        factions::mod_info(),   zelk::mod_info(),    animalmaterials::mod_info(),
-        animal_rat::mod_info(),
+        default_::mod_info(),   fire::mod_info(),           flowers::mod_info(),
+        vessels::mod_info(),    wool::mod_info(),           doors::mod_info(),
+        stairs::mod_info(),     xpanes::mod_info(),         screwdriver::mod_info(),
+        sethome::mod_info(),    boats::mod_info(),          bucket::mod_info(),
+        creative::mod_info(),   farming::mod_info(),        tnt::mod_info(),
+        factions::mod_info(),   zelk::mod_info(),           animalmaterials::mod_info(),
+        animal_rat::mod_info(), animal_big_red::mod_info(), animal_creeper::mod_info(),
+        animal_dm::mod_info(),  mob_oerkki::mod_info(),     animal_vombie::mod_info(),
+        mob_slime::mod_info(),  mob_archer::mod_info(),     mob_guard::mod_info(),
     };
 }
 
