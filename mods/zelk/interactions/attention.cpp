@@ -129,8 +129,11 @@ void increase_attention_level(Mob& mob, Object source, double value) {
     if (mob.dynamic_data.attention) score_of(*mob.dynamic_data.attention, source) += value;
 }
 
-bool is_enemy(const Mob&, Object) {
-    return false;
+bool is_enemy(const Mob& mob, Object object) {
+    const factions::Service* service = mob.zelk_rtd.faction_service;
+    return service && std::ranges::any_of(service->get_factions(object), [&](const std::string& faction) {
+               return service->get_reputation(faction, mob.object) < 0;
+           });
 }
 
 }  // namespace orvane::zelk::attention
