@@ -1,6 +1,7 @@
 #include "zelk/movement/mgen_probab/direction_control.h"
 
 #include "zelk/environments/position_search.h"
+#include "zelk/utils/generic_functions.h"
 
 namespace orvane::zelk::direction_control {
 namespace {
@@ -36,10 +37,31 @@ bool is_drop(const PositionQuality& ahead) {
            ahead.surface_quality_min <= SQ_WATER;
 }
 
-void avoid_drop(const Mob& mob, MovementState& step, const PositionQuality& ahead) {
+// Whether a walker there would end in a liquid, or further down than it can jump back up.
+bool is_over_hazard(const Mob& mob, Vec3 pos) {
+    constexpr int beyond_a_step = 3;
+    const Runtime& zelk_rtd = mob.zelk_rtd;
+    const NodePos node = to_node(pos);
+    const int depth = zelk_ground_distance(zelk_rtd, node, mob.body().environment.media, beyond_a_step);
+    return depth == beyond_a_step || zelk_is_walkable(zelk_rtd, zelk_rtd.map.content(node.below(depth)));
+}
+
+// No kind accelerates hard enough to turn within the one node that it looks ahead. One that overhangs already must
+// keep the speed that takes it back.
+void stop_short_of_hazard(const Mob& mob, MovementState& step, Vec3 predicted, std::optional<Vec3> refuge) {
+    if (!is_over_hazard(mob, predicted)) return;
+    const bool retreats = refuge && is_over_hazard(mob, step.basepos) &&
+                          zelk_calc_distance_2d(predicted, *refuge) < zelk_calc_distance_2d(step.basepos, *refuge);
+    if (retreats) return;
+    step.current_velocity = scale_horizontal(step.current_velocity, 0);
+    mob.object.set_velocity(step.current_velocity);
+}
+
+void avoid_drop(const Mob& mob, MovementState& step, Vec3 predicted, const PositionQuality& ahead) {
     const auto cell = environment::get_pos_same_level(
         mob.zelk_rtd, step.basepos, 1, mob.body(),
         {LT_SAFE_EDGE_POS, LT_EDGE_POS, LT_EDGE_POS_GOOD_CENTER, LT_EDGE_POS_POSSIBLE_CENTER});
+    stop_short_of_hazard(mob, step, predicted, cell);
     if (head_for(mob, step, cell)) return;
     if (evaluate_state(ahead, LT_SAFE_POS)) {
         mob.object.set_velocity({});
@@ -100,7 +122,7 @@ void precheck_movement(const Mob& mob, MovementState& step, Vec3 predicted, cons
     if (mob.body().canfly) {
         step.force_change = true;  // it has no ground to go by, and weaves its way round whatever comes
     } else if (is_drop(ahead)) {
-        avoid_drop(mob, step, ahead);
+        avoid_drop(mob, step, predicted, ahead);
     } else if (ahead.media_quality != MQ_IN_MEDIA) {
         avoid_collision(mob, step, predicted);
     } else if (evaluate_state(ahead, suboptimal_surface)) {

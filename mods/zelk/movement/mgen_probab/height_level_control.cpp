@@ -12,6 +12,15 @@ Seconds calc_level_change_time(const Mob& mob, double default_y_accel) {
     return default_y_accel == 0 ? std::sqrt(2 / mob.data.movement.min_accel) : 0;
 }
 
+// A flyer that has fallen back into its medium must level off too, or it would go on falling.
+bool must_level_off(const Mob& mob, const MovementState& step) {
+    const MovementData& movement = mob.dynamic_data.movement;
+    if (movement.changing_levels) {
+        return movement.ts_random_jump + calc_level_change_time(mob, step.default_y_accel) < step.now;
+    }
+    return step.default_y_accel == 0 && (step.current_velocity.y != 0 || step.current_acceleration.y != 0);
+}
+
 void end_level_change(Mob& mob, MovementState& step) {
     mob.dynamic_data.movement.changing_levels = false;
     step.current_velocity.y = 0;
@@ -55,9 +64,7 @@ void random_jump_ground(Mob& mob, MovementState& step) {
 }  // namespace
 
 void precheck_movement(Mob& mob, MovementState& step, Vec3 predicted, const PositionQuality& ahead) {
-    const MovementData& movement = mob.dynamic_data.movement;
-    if (movement.changing_levels &&
-        movement.ts_random_jump + calc_level_change_time(mob, step.default_y_accel) < step.now) {
+    if (must_level_off(mob, step)) {
         end_level_change(mob, step);
     } else if (ahead.level_quality != LQ_OK) {
         step.override_height_change_chance = level_pressure(mob, step.basepos, predicted.y, ahead.level_quality);
