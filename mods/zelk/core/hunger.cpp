@@ -29,8 +29,8 @@ std::vector<Target> food_in_range(const Mob& mob, const NodeSet& food_nodes) {
 bool BuiltinHungerPrecondition(Mob& mob, const NodeSet& food_nodes) {
     constexpr int max_tries = 5;
     const Runtime& zelk_rtd = mob.zelk_rtd;
-    const NodePos own_node = to_node(mob.position());
-    const NodePos start = zelk_rtd.map.content(own_node) == ContentId::air ? own_node : own_node.above();
+    const Vec3 pos = mob.position();
+    const Vec3 start = zelk_rtd.map.content(to_node(pos)) == ContentId::air ? pos : pos.above();
 
     std::vector<Target> candidates = food_in_range(mob, food_nodes);
     for (int tries = 0; tries < max_tries && !candidates.empty(); ++tries) {

@@ -1,5 +1,7 @@
 #include "zelk/movement/mgen_follow.h"
 
+#include <algorithm>
+
 #include "zelk/movement/steering.h"
 #include "zelk/utils/generic_functions.h"
 
@@ -16,13 +18,23 @@ Height relative_height(Vec3 ownpos, Vec3 targetpos) {
     return ownpos.y < targetpos.y ? Height::below : Height::above;
 }
 
-std::optional<Vec3> target_position(const Mob& mob) {
-    const MovementData& movement = mob.dynamic_data.movement;
+// A spawn point is where the mob's centre was, perhaps in mid-air. A walker's base can only reach the ground under it.
+Vec3 post_of(const Mob& mob, Vec3 base) {
     const Vec3 spawnpoint = mob.dynamic_data.spawning.spawnpoint;
+    if (mob.body().canfly) return spawnpoint;
+    const NodePos node = to_node(spawnpoint);
+    const int height = zelk_ground_distance(mob.zelk_rtd, node, mob.body().environment.media);
+    const double y = node.y - std::max(height - 1, 0);
+    return spawnpoint.with_y(std::abs(y - base.y) <= 0.5 ? base.y : y);
+}
+
+std::optional<Vec3> target_position(const Mob& mob, Vec3 base) {
+    const MovementData& movement = mob.dynamic_data.movement;
     if (const auto pos = movement.target.position()) return pos;
-    if (movement.guardspawnpoint) return spawnpoint;
+    if (movement.guardspawnpoint) return post_of(mob, base);
     if (movement.target.is_set()) {
-        mob.zelk_rtd.zelk_bug_warning(LOGLEVEL_ERROR, "ZELK: ", mob.data.name, " don't have targetpos SP: ", spawnpoint,
+        mob.zelk_rtd.zelk_bug_warning(LOGLEVEL_ERROR, "ZELK: ", mob.data.name,
+                                      " don't have targetpos SP: ", mob.dynamic_data.spawning.spawnpoint,
                                       " TGT: ", identity(movement.target.object()));
     }
     return std::nullopt;
@@ -85,7 +97,7 @@ void callback(Mob& mob, Seconds now) {
     steering::checkspeed(mob, mob.data.movement.max_speed);
     const auto base = steering::keep_footing(mob, "mgen_follow poscheck");
     if (!base) return;
-    const auto targetpos = target_position(mob);
+    const auto targetpos = target_position(mob, *base);
     if (!targetpos) return stand_still(mob);  // nothing else would ever slow it down
 
     if (zelk_calc_distance(*base, *targetpos) > movement.max_distance.value_or(1)) {

@@ -39,11 +39,12 @@ void init_dynamic_data(Mob& mob, Seconds now, const PermanentData* restored) {
 }
 
 // Takes the next waypoint as the target. False at the end of a path that does not cycle.
-bool advance(Mob& mob, PathMovementData& walk) {
+bool advance(Mob& mob, PathMovementData& walk, Seconds now) {
     const bool at_end = walk.next_path_index == std::ssize(*walk.path);
     if (at_end && !walk.cycle_path.value_or(mob.data.patrol && mob.data.patrol->cycle_path)) return false;
     walk.next_path_index = at_end ? 1 : walk.next_path_index + 1;
     mob.dynamic_data.movement.target = next_point(walk);
+    mob.dynamic_data.movement.last_next_to_target = now;  // the follow step only ever sees the point after this one
     return true;
 }
 
@@ -58,7 +59,7 @@ void callback(Mob& mob, Seconds now) {
     const double reach = dynamic.movement.max_distance.value_or(mob.data.movement.max_distance);
     if (distance_to_next_point(mob, mob.position()) >= reach) {
         if (!dynamic.movement.target.is_set()) dynamic.movement.target = next_point(walk);
-    } else if (!advance(mob, walk) && walk.HANDLER_end_of_path) {
+    } else if (!advance(mob, walk, now) && walk.HANDLER_end_of_path) {
         const MovementGenerator* own_generator = dynamic.current_movement_gen;
         walk.HANDLER_end_of_path(mob);
         if (mob.removed || dynamic.current_movement_gen != own_generator) return;
@@ -68,10 +69,12 @@ void callback(Mob& mob, Seconds now) {
 
 }  // namespace
 
-Waypoints find_way(const Services& zelk_rtd, NodePos from, NodePos to) {
+Waypoints find_way(const Services& zelk_rtd, Vec3 from, NodePos to) {
     std::vector<Vec3> points;
-    for (const NodePos node : zelk_rtd.map.find_path(from, to, way_limits)) points.push_back(node.center());
-    return points.empty() ? nullptr : std::make_shared<const std::vector<Vec3>>(std::move(points));
+    for (const NodePos node : zelk_rtd.map.find_path(to_node(from), to, way_limits)) points.push_back(node.center());
+    if (points.empty()) return nullptr;
+    points.front() = from;  // from a corner of its node the mob would never come within reach of the centre
+    return std::make_shared<const std::vector<Vec3>>(std::move(points));
 }
 
 void set_path(Mob& mob, Waypoints path) {
@@ -93,8 +96,7 @@ bool set_target(Mob& mob, Target target) {
     if (std::exchange(walk_of(mob).lasttargetpos, goal) == goal) return true;
 
     Waypoints way;
-    if (!zelk_rtd.switches.zelk_disable_pathfinding)
-        way = find_way(zelk_rtd, to_node(mob.getbasepos()), to_node(*goal));
+    if (!zelk_rtd.switches.zelk_disable_pathfinding) way = find_way(zelk_rtd, mob.getbasepos(), to_node(*goal));
     if (!way) {
         zelk_rtd.log(LOGLEVEL_INFO, "ZELK: no pathfinding support/ no path found directly setting targetpos as path");
         way = std::make_shared<const std::vector<Vec3>>(1, *goal);

@@ -12,7 +12,7 @@ MovementGenerator generator();
 inline constexpr PathLimits way_limits{.search_distance = 5, .max_jump = 1, .max_drop = 1};
 
 // The engine's path search within those limits. Null when there is no way.
-Waypoints find_way(const Services&, NodePos from, NodePos to);
+Waypoints find_way(const Services&, Vec3 from, NodePos to);
 
 // Starts on a way whose first point is where the mob stands. Null takes the way away.
 void set_path(Mob&, Waypoints);
