@@ -1,0 +1,143 @@
+#include "barn/barn.h"
+
+#include <charconv>
+#include <span>
+#include <utility>
+
+#include "barn/breeding.h"
+#include "barn/models.h"
+#include "zelk/utils/equipment.h"
+
+namespace orvane::barn {
+namespace {
+
+struct Size {
+    struct Form {
+        std::string entity, model;
+    };
+
+    std::string item;
+    std::string description;
+    std::string inventory_image;
+    std::size_t recipe_width = 0;
+    Box collisionbox;
+    Form empty, filled;
+    std::span<const BreedPair> breedpairs;
+};
+
+const Size sizes[] = {
+    {.item = "barn:barn_empty",
+     .description = "Barn to breed animals",
+     .inventory_image = zelk::equipment::cube_image("barn_3d_empty_top.png", "barn_3d_empty_side.png"),
+     .recipe_width = 3,
+     .collisionbox = full_node_box,
+     .empty = {.entity = "barn:barn_empty_ent", .model = "barn:box_empty"},
+     .filled = {.entity = "barn:barn_ent", .model = "barn:box_filled"},
+     .breedpairs = barn_breedpairs_big},
+    {.item = "barn:barn_small_empty",
+     .description = "Barn to breed small animals",
+     .inventory_image = "barn_small.png",
+     .recipe_width = 2,
+     .collisionbox = {-0.5, -0.5, -0.5, 0.5, -0.2, 0.5},
+     .empty = {.entity = "barn:barn_small_empty_ent", .model = "barn:box_small_empty"},
+     .filled = {.entity = "barn:barn_small_ent", .model = "barn:box_small_filled"},
+     .breedpairs = barn_breedpairs_small},
+};
+
+// Its times are wall-clock seconds, so the chance to breed also grows while nobody is near.
+class Barn : public Entity {
+public:
+    Barn(Host& host, const Size& size) : host_(host), size_(size) {}
+
+    void on_punch(const Punch& punch) override {
+        if (const Player player = punch.hitter.as_player()) zelk::equipment::pick_up(object, player, size_.item);
+    }
+
+protected:
+    void turn_into(const Size::Form& form, std::string_view staticdata = {}) {
+        object.remove();
+        host_.objects().add_entity(*object.position(), form.entity, staticdata);
+    }
+
+    Host& host_;
+    const Size& size_;
+    std::int64_t last_breed_time_ = -1;
+};
+
+class EmptyBarn final : public Barn {
+public:
+    using Barn::Barn;
+
+    void on_activate(std::string_view) override { last_breed_time_ = host_.clock().wall_time(); }
+
+    void on_punch(const Punch& punch) override {
+        const Player player = punch.hitter.as_player();
+        const std::string offered = player.wielded_item().name;
+        if (!is_food(offered)) return Barn::on_punch(punch);
+        player.inventory().remove_item("main", {offered, 1});
+        turn_into(size_.filled, str(last_breed_time_));
+    }
+};
+
+class FilledBarn final : public Barn {
+public:
+    using Barn::Barn;
+
+    void on_activate(std::string_view staticdata) override {
+        std::from_chars(staticdata.data(), staticdata.data() + staticdata.size(), last_breed_time_);
+        last_check_time_ = host_.clock().wall_time();
+    }
+
+    void on_step(Seconds) override {
+        const std::int64_t now = host_.clock().wall_time();
+        if (std::exchange(last_check_time_, now) == now) return;
+        const BreedPair& pair = host_.random().pick(size_.breedpairs);
+        if (breed(host_, pair, *object.position(), last_breed_time_, now)) turn_into(size_.empty);
+    }
+
+    std::string get_staticdata() override { return str(last_breed_time_); }
+
+private:
+    std::int64_t last_check_time_ = -1;
+};
+
+template <typename Behaviour>
+void register_form(Host& host, const Size& size, const Size::Form& form) {
+    host.registry().register_entity({
+        .name = form.entity,
+        .physical = true,
+        .collisionbox = size.collisionbox,
+        .groups = {{"immortal", 1}},
+        .look = {.visual = "wielditem", .textures = {form.model}, .visual_size = {0.666, 0.666, 0.666}},
+        .create = [&host, &size] { return std::make_unique<Behaviour>(host, size); },
+    });
+}
+
+void register_size(Host& host, const Size& size) {
+    register_form<EmptyBarn>(host, size, size.empty);
+    register_form<FilledBarn>(host, size, size.filled);
+    host.registry().register_craftitem({
+        .name = size.item,
+        .description = size.description,
+        .inventory_image = size.inventory_image,
+        .on_place = zelk::equipment::set_down(host.objects(), size.empty.entity),
+    });
+    const auto row_of = [&](const std::string& item) { return std::vector(size.recipe_width, item); };
+    host.registry().register_craft(
+        ShapedRecipe{.output = size.item, .rows = {row_of("default:stick"), row_of("default:wood")}});
+}
+
+void register_barns(Host& host) {
+    host.log(LogLevel::action, "MOD: barn mod loading ...");
+    register_models(host.registry());
+    for (const Size& size : sizes) register_size(host, size);
+    host.log(LogLevel::action, "MOD: barn mod version 0.0.11 loaded");
+}
+
+}  // namespace
+
+ModInfo mod_info() {
+    return {.name = "barn", .depends = {"zelk"}, .load = run_mod<register_barns>};
+}
+
+}  // namespace orvane::barn
