@@ -8,6 +8,8 @@
 #include "zelk/core/mob_state.h"
 #include "zelk/environments/environment_list.h"
 #include "zelk/interactions/death.h"
+#include "zelk/interactions/factions.h"
+#include "zelk/interactions/random_drop.h"
 #include "zelk/movement/mgen_probab/main_probab.h"
 
 namespace orvane::zelk {
@@ -37,6 +39,7 @@ bool zelk_add_mob(Runtime& zelk_rtd, MobDefinition definition) {
         return false;
     }
 
+    if (definition.random_drop) random_drop::register_(zelk_rtd, *definition.random_drop);
     zelk_rtd.log(LOGLEVEL_INFO, "ZELK: adding: ", definition.name);
     const MobKind& kind = make_kind(zelk_rtd, std::move(definition));
     register_entity(zelk_rtd, kind);
@@ -46,6 +49,7 @@ bool zelk_add_mob(Runtime& zelk_rtd, MobDefinition definition) {
         zelk_rtd.log(LOGLEVEL_WARNING, "ZELK: no movement pattern specified!");
     }
     spawning::register_mob(zelk_rtd, kind);
+    zelk_factions::setupmob(zelk_rtd, kind.data.factions);
     zelk_rtd.registred_mob.push_back(kind.name);
     return true;
 }

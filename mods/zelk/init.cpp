@@ -9,8 +9,13 @@
 #include "zelk/debug.h"
 #include "zelk/environments/environment_list.h"
 #include "zelk/interactions/attention.h"
+#include "zelk/interactions/factions.h"
 #include "zelk/interactions/fighting.h"
+#include "zelk/interactions/harvesting.h"
+#include "zelk/interactions/inventory.h"
 #include "zelk/interactions/punching.h"
+#include "zelk/interactions/random_drop.h"
+#include "zelk/interactions/ride.h"
 #include "zelk/interactions/weapons.h"
 #include "zelk/movement/mgen_flee.h"
 #include "zelk/movement/mgen_follow.h"
@@ -37,6 +42,9 @@ bool run_custom_step_handler(Mob& mob, Seconds now, Seconds dtime) {
 std::vector<StepHook> step_hooks() {
     return {
         {.name = "state_change", .handler = mob_state::callback, .init = mob_state::initialize, .configcheck = always},
+        {.name = "transform",
+         .handler = harvesting::transform,
+         .configcheck = [](const Mob& mob) { return mob.data.auto_transform.has_value(); }},
         {.name = "combat",
          .handler = fighting::combat,
          .init = fighting::init_dynamic_data,
@@ -49,6 +57,10 @@ std::vector<StepHook> step_hooks() {
          .handler = spawning::population_density_check,
          .init = spawning::init_dynamic_data,
          .configcheck = always},
+        {.name = "random_drop",
+         .handler = random_drop::callback,
+         .init = random_drop::init_dynamic_data,
+         .configcheck = [](const Mob& mob) { return mob.data.random_drop.has_value(); }},
         {.name = "sound",
          .handler = sound::play_random,
          .init = sound::init_dynamic_data,
@@ -60,12 +72,21 @@ std::vector<StepHook> step_hooks() {
 
 std::vector<PunchHook> punch_hooks() {
     return {
+        {.name = "harvesting",
+         .handler = harvesting::callback,
+         .init = harvesting::init_dynamic_data,
+         .configcheck = harvesting::config_check},
+        {.name = "riding", .handler = zelk_ride::on_punch_callback, .configcheck = zelk_ride::is_enabled},
         {.name = "punching", .handler = fighting::hit, .configcheck = always},
     };
 }
 
 std::vector<RightclickHook> rightclick_hooks() {
     return {
+        {.name = "tradercallback",
+         .visiblename = "Trade",
+         .handler = mob_inventory::trader_callback,
+         .configcheck = mob_inventory::config_check},
         {.name = "debugcallback",
          .visiblename = "Show debuginfo",
          .handler = zelk_debug::rightclick_callback,
@@ -75,11 +96,16 @@ std::vector<RightclickHook> rightclick_hooks() {
          .visiblename = zelk_path::buttontext,
          .handler = zelk_path::mob_rightclick_callback,
          .configcheck = zelk_path::config_check},
+        {.name = "factions",
+         .visiblename = "Factions",
+         .handler = zelk_factions::mob_rightclick_callback,
+         .configcheck = zelk_factions::config_check},
     };
 }
 
 void zelk_init_modules(Runtime& zelk_rtd) {
     attention::init(zelk_rtd);
+    zelk_ride::register_leave_handler(zelk_rtd.host.events());
     for (StepHook& hook : step_hooks()) register_on_step_callback(zelk_rtd, std::move(hook));
     for (PunchHook& hook : punch_hooks()) register_on_punch_callback(zelk_rtd, std::move(hook));
     for (RightclickHook& hook : rightclick_hooks()) register_on_rightclick_callback(zelk_rtd, std::move(hook));
@@ -145,8 +171,7 @@ void zelk_init_framework(Runtime& zelk_rtd) {
     announce("Initialize asynchronous job handling...");
     zelk_rtd.zelk_job_queue.initialize(events);
     announce("Initialize factions support...");
-    zelk_rtd.faction_service = factions::find_service(zelk_rtd.host);
-    zelk_rtd.factions_available = zelk_rtd.faction_service != nullptr;
+    zelk_factions::init(zelk_rtd);
     announce("Initialize external mod dependencys...");
     zelk_init_mod_deps(zelk_rtd);
     announce("Initializing probabilistic movement generator");

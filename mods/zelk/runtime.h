@@ -41,6 +41,7 @@ public:
     ByName<MovementGenerator> movement_generators;
     ByName<MovementPattern> movement_patterns;
     ByName<SpawnAlgorithm> zelk_spawn_algorithms;
+    ByName<Graphics3d> animalmaterialsdata;               // models for random drops, by "<mod>_<item>"
     std::vector<std::string> ZELK_ADDITIONAL_TREE_NODES;  // other mods' nodes that make a forest
 
     HookRegistry<StepHook> on_step_callbacks;
@@ -53,8 +54,9 @@ public:
     MobPreserve mob_preserve{*this};
     PathStore path_data{*this};
 
-    int total_spawned = 0;       // mobs and spawners placed at map generation since the start
-    bool replacing_NOW = false;  // tells the mob that is being created that it takes another entity's place
+    int total_spawned = 0;           // mobs and spawners placed at map generation since the start
+    std::uint64_t shops_opened = 0;  // numbers the traders' inventories
+    bool replacing_NOW = false;      // tells the mob that is being created that it takes another entity's place
 };
 
 }  // namespace orvane::zelk

@@ -7,6 +7,7 @@
 #include "zelk/core/mob_state.h"
 #include "zelk/core/permanent_data.h"
 #include "zelk/environments/position_search.h"
+#include "zelk/interactions/factions.h"
 #include "zelk/movement/movement_generic.h"
 #include "zelk/spawning/lifecycle.h"
 #include "zelk/spawning/population.h"
@@ -97,6 +98,7 @@ void come_alive(Mob& mob, const PermanentData& saved) {
     restore_origin(mob, saved);
     resume_state(mob, now, saved);
     if (generic.armor_groups) mob.object.set_armor_groups(*generic.armor_groups);
+    zelk_factions::setupentity(mob, saved.factions);
     environment::fix_base_pos(mob, -mob.collisionbox().y1);
     if (generic.custom_on_activate_handler) generic.custom_on_activate_handler(mob);
     if (mob.removed) return;

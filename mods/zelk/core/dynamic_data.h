@@ -132,6 +132,18 @@ struct RideData {
     Player player;
 };
 
+// Owns a trader's detached inventory.
+struct TraderData {
+    TraderData(Inventories& store, std::string inventory_name, std::string first_name)
+        : inventories(store), identifier(std::move(inventory_name)), name(std::move(first_name)) {}
+    TraderData(const TraderData&) = delete;
+    ~TraderData() { inventories.remove_detached(identifier); }
+
+    Inventories& inventories;
+    const std::string identifier;
+    const std::string name;
+};
+
 // Who put a mob into the world.
 struct Placement {
     bool player_spawned = false;
@@ -154,6 +166,7 @@ struct DynamicData {
 
     std::unique_ptr<PathMovementData> p_movement;
     std::unique_ptr<HungerData> hunger;
+    std::unique_ptr<TraderData> trader;
     std::optional<HarvestingData> harvesting;
     std::optional<RandomDropData> random_drop;
     const Animation* animation = nullptr;        // the one that is playing

@@ -4,6 +4,7 @@
 #include "zelk/core/lifebar.h"
 #include "zelk/core/permanent_data.h"
 #include "zelk/core/rightclick.h"
+#include "zelk/interactions/ride.h"
 #include "zelk/spawning/population.h"
 #include "zelk/utils/generic_functions.h"
 
@@ -25,7 +26,7 @@ void Mob::on_activate(std::string_view staticdata) {
 
 void Mob::on_step(Seconds dtime) {
     if (is_pending() && entity_at_loaded_pos(zelk_rtd, position(), data.name) && take_turn()) activate_handler(*this);
-    if (!is_active()) return;
+    if (!is_active() || zelk_ride::on_step_callback(*this)) return;
 
     const Seconds now = zelk_rtd.zelk_get_current_time();
     current_dtime_ += dtime;

@@ -17,6 +17,8 @@ GraphicsInfo as_sprite(const Graphics2d& sprite, std::string_view sheet) {
     };
 }
 
+}  // namespace
+
 GraphicsInfo as_model(const Graphics3d& model) {
     return {
         .mode = GraphicsMode::model_3d,
@@ -27,8 +29,6 @@ GraphicsInfo as_model(const Graphics3d& model) {
                  .visual_size = model.visual_size},
     };
 }
-
-}  // namespace
 
 GraphicsInfo graphics_by_statename(const Services& zelk_rtd, const MobDefinition& definition,
                                    std::string_view state_name) {

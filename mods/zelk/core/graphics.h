@@ -6,6 +6,8 @@
 
 namespace orvane::zelk::graphics {
 
+GraphicsInfo as_model(const Graphics3d&);
+
 // How a kind looks in a state: as a model, or as a sprite if it has no model or the world has 3D mode off.
 // A kind without sprites keeps its model in such a world, and one with no graphics at all is a plain cube's size.
 GraphicsInfo graphics_by_statename(const Services&, const MobDefinition&, std::string_view state_name);

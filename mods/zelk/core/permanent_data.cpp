@@ -1,6 +1,7 @@
 #include "zelk/core/permanent_data.h"
 
 #include "zelk/core/entity.h"
+#include "zelk/interactions/factions.h"
 
 namespace orvane::zelk {
 namespace {
@@ -69,7 +70,7 @@ std::string zelk_serialize_permanent_entity_data(const Mob& mob) {
     record.emplace_back("pathowner", path ? path->pathowner : "");
     record.emplace_back("pathname", path ? path->pathname : "");
     if (!dynamic.custom_persistent.is_absent()) record.emplace_back("custom_persistent", dynamic.custom_persistent);
-    record.emplace_back("factions", "");
+    record.emplace_back("factions", zelk_factions::cleanupentity(mob));
     return mob.zelk_rtd.host.serialize(std::move(record));
 }
 

@@ -2,6 +2,7 @@
 
 #include "zelk/core/activation.h"
 #include "zelk/core/lifebar.h"
+#include "zelk/interactions/factions.h"
 
 namespace orvane::zelk::spawning {
 
@@ -48,6 +49,7 @@ Mob* replace_entity(Mob& mob, std::string_view name, Age age) {
     }
 
     if (age == Age::restart) mob.dynamic_data.spawning.original_spawntime = zelk_rtd.zelk_get_current_time();
+    zelk_factions::leave_all(mob);  // a wolf that is tamed does not stay in the pack
     // With the old mob's text the new one is saved, or stashed, as its owner's even if its activation does not
     // complete.
     const std::string staticdata = mob.get_staticdata();

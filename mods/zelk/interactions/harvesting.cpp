@@ -1,0 +1,99 @@
+#include "zelk/interactions/harvesting.h"
+
+#include "zelk/core/sound.h"
+#include "zelk/spawning/lifecycle.h"
+
+namespace orvane::zelk::harvesting {
+namespace {
+
+bool is_catchable(const Mob& mob) {
+    return mob.data.catching && !mob.data.catching->tool.empty();
+}
+
+// Also against explosions and other mobs, which a griefer could use as well as a sword.
+bool is_protected_from(const Mob& mob, Object hitter) {
+    return mob.zelk_rtd.switches.zelk_grief_protection && mob.dynamic_data.spawning.player_spawned &&
+           !mob.is_owned_by(hitter);
+}
+
+bool wields(const Player& player, std::string_view tool) {
+    return player && !tool.empty() && player.wielded_item().name == tool;
+}
+
+// What does not fit is not given.
+void give(const Player& player, std::string_view item) {
+    if (!item.empty()) player.inventory().add_item("main", str(item, " 1"));
+}
+
+void catch_mob(Mob& mob, const Player& player) {
+    const Catching& catching = *mob.data.catching;
+    sound::play(mob.zelk_rtd, mob.position(), mob.data.sound.catch_);
+    if (catching.consumed && player.inventory().remove_item("main", {catching.tool, 1}).empty()) {
+        return mob.zelk_rtd.zelk_bug_warning(LOGLEVEL_ERROR,
+                                             "ZELK: BUG!!! player is wearing a item he doesn't have in inventory!!!");
+    }
+    give(player, mob.data.generic.addoncatch.value_or(mob.kind.name));
+    spawning::remove(mob, "cought");
+}
+
+void wear_tool(const Registry& registry, const Player& player, double uses) {
+    ItemStack tool = player.wielded_item();
+    registry.add_wear(tool, max_wear / uses);
+    player.set_wielded_item(std::move(tool));
+}
+
+// An attempt that comes too early gives nothing, but has all its other effects.
+void harvest_mob(Mob& mob, const Player& player, Seconds now) {
+    const Harvest& harvest = *mob.data.harvest;
+    const ItemStack one_tool(harvest.tool, 1);
+    if (harvest.tool_consumed && !player.inventory().contains_item("main", one_tool)) return;
+    if (!harvest.tool_consumed && harvest.max_tool_usage) {
+        wear_tool(mob.zelk_rtd.registry, player, *harvest.max_tool_usage);
+    }
+
+    Seconds& ts_last = mob.dynamic_data.harvesting->ts_last;
+    if (harvest.min_delay < 0 || ts_last + harvest.min_delay < now) {
+        give(player, harvest.result);
+        if (harvest.tool_consumed) player.inventory().remove_item("main", one_tool);
+    }
+    if (harvest.transforms_to.empty()) {
+        ts_last = now;
+    } else {
+        spawning::replace_entity(mob, harvest.transforms_to);
+    }
+    sound::play(mob.zelk_rtd, mob.position(), mob.data.sound.harvest);
+}
+
+}  // namespace
+
+bool config_check(const Mob& mob) {
+    return is_catchable(mob) || mob.data.harvest;
+}
+
+void init_dynamic_data(Mob& mob, Seconds now) {
+    mob.dynamic_data.harvesting = {.ts_last = now};
+}
+
+bool callback(Mob& mob, const Punch& punch, Seconds now) {
+    if (is_catchable(mob) && is_protected_from(mob, punch.hitter)) return true;
+
+    const Player player = punch.hitter.as_player();
+    if (is_catchable(mob) && wields(player, mob.data.catching->tool)) {
+        catch_mob(mob, player);
+        return true;
+    }
+    if (mob.data.harvest && wields(player, mob.data.harvest->tool)) {
+        harvest_mob(mob, player, now);
+        return true;
+    }
+    return false;
+}
+
+bool transform(Mob& mob, Seconds now, Seconds) {
+    const AutoTransform& growth = *mob.data.auto_transform;
+    if (now - mob.dynamic_data.spawning.original_spawntime <= growth.delay) return true;
+    spawning::replace_entity(mob, growth.result);
+    return false;
+}
+
+}  // namespace orvane::zelk::harvesting
