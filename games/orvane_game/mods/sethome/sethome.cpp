@@ -67,6 +67,7 @@ private:
     void go_home(const Player& player) const {
         const auto home = homes_.find(player.name());
         if (home == homes_.end()) return player.send_chat("Set a home using /sethome");
+        player.detach();  // a boat or a mount would keep them where it is
         player.set_position(home->second);
         player.send_chat("Teleported to home!");
     }
