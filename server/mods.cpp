@@ -25,6 +25,7 @@
 #include "flowers/flowers.h"
 #include "mob_archer/mob_archer.h"
 #include "mob_guard/mob_guard.h"
+#include "mob_npc/mob_npc.h"
 #include "mob_oerkki/mob_oerkki.h"
 #include "mob_shark/mob_shark.h"
 #include "mob_slime/mob_slime.h"
@@ -79,6 +80,7 @@ std::vector<ModInfo> shipped_mods() {
         animal_gull::mod_info(),
         barn::mod_info(),
         trap::mod_info(),
+        mob_npc::mod_info(),
     };
 }
 
