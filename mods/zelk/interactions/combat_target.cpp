@@ -54,7 +54,8 @@ void restore_previous_state(Mob& mob, MovementBackup backup) {
         // The old state's precondition has failed, and its records mean nothing to the one that stands in.
         mob.dynamic_data.current_movement_gen->init_dynamic_data(mob, mob.zelk_rtd.zelk_get_current_time(), nullptr);
     }
-    mob_state::lock(mob, mob.current_state().state_mode == StateMode::user_def);
+    // What a player has ordered holds until they end it.
+    mob_state::lock(mob, mob.current_state().state_mode == StateMode::user_def || mob.dynamic_data.patrol_state_before);
 }
 
 }  // namespace

@@ -183,9 +183,9 @@ void register_arrow_items(Runtime& zelk_rtd) {
 
 void zelk_init_weapons(Runtime& zelk_rtd) {
     register_arrow_items(zelk_rtd);
-    register_projectile<Fireball>(zelk_rtd, "zelk:fireball_entity", {.textures = {"animals_fireball.png"}});
-    register_projectile<Plasmaball>(zelk_rtd, "zelk:plasmaball_entity", {.textures = {"animals_plasmaball.png"}});
-    register_projectile<Arrow>(zelk_rtd, "zelk:arrow_entity",
+    register_projectile<Fireball>(zelk_rtd, ZELK_FIREBALL_ENTITY, {.textures = {"animals_fireball.png"}});
+    register_projectile<Plasmaball>(zelk_rtd, ZELK_PLASMABALL_ENTITY, {.textures = {"animals_plasmaball.png"}});
+    register_projectile<Arrow>(zelk_rtd, ZELK_ARROW_ENTITY,
                                {.visual = "wielditem", .textures = {arrow_box_name}, .visual_size = {0.1, 0.1, 1}});
 }
 

@@ -1,9 +1,13 @@
-// What mobs shoot: "zelk:fireball_entity", "zelk:plasmaball_entity" and "zelk:arrow_entity".
+// What mobs shoot.
 #pragma once
 
 #include "zelk/runtime.h"
 
 namespace orvane::zelk {
+
+inline constexpr const char* ZELK_FIREBALL_ENTITY = "zelk:fireball_entity";
+inline constexpr const char* ZELK_PLASMABALL_ENTITY = "zelk:plasmaball_entity";
+inline constexpr const char* ZELK_ARROW_ENTITY = "zelk:arrow_entity";
 
 // An entity that a ranged attack can launch. It is saved without its owner.
 class Projectile : public Entity {
