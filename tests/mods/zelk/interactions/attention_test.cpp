@@ -2,13 +2,14 @@
 
 #include "factions/service.h"
 #include "tests/mods/zelk/interactions/fighters.h"
+#include "zelk/debug.h"
 
 namespace orvane::test {
 namespace {
 
 class Noticing : public FightTest {
 protected:
-    // Each test adds its own digit to a score.
+    // Each sense adds its own digit to a score.
     zelk::MobDefinition watcher() {
         zelk::MobDefinition kind = walker();
         kind.attention = {.hear_distance = 5,
@@ -101,8 +102,7 @@ TEST_F(Noticing, AWolfHuntsDownThePlayerThatItHears) {
     go_to(on_ground(4.5));
     think();
     EXPECT_EQ(target_of(beast), "alice");
-    grant("zelkw_admin");
-    mob(beast).on_rightclick_hooks[0]->handler(mob(beast), player());
+    zelk::zelk_debug::rightclick_callback(mob(beast), player());
     EXPECT_THAT(output.prints, testing::Contains("ZELK: \tCurrent combat target:       alice"));
     EXPECT_TRUE(wait_until([&] { return !output.deaths.empty(); }, 30));
 }

@@ -33,7 +33,7 @@ TEST_F(Fighting, EveryWayOfChasingReachesThePlayerAndGivesUpWhenTheyEscape) {
         EXPECT_FALSE(is_fighting(chaser));
         EXPECT_EQ(state_of(chaser), "default");
         EXPECT_FALSE(is_locked(chaser));
-        zelk::spawning::remove(mob(chaser));
+        chaser.remove();
     }
 }
 
@@ -88,8 +88,7 @@ TEST_F(Fighting, AGuardKillsAMonsterAndReturnsToItsPost) {
 TEST_F(Fighting, ALitFuseGoesOffEvenAfterThePlayerHasFled) {
     zelk::MobDefinition bomb = monster("none");
     bomb.combat->self_destruct = {.damage = 15, .range = 5, .node_damage_range = 1.5, .delay = 5};
-    zelk::MobDefinition bystander = follower();
-    start_with({bomb, bystander}, {.mods = {"fire"}});
+    start_with({bomb, follower()}, {.mods = {"fire"}});
     std::vector<std::string> dead;
     zelk::zelk_register_on_death_callback(zelk_rtd(), [&](auto name, Vec3, Object) { dead.emplace_back(name); });
     const Object creeper = wild("monster", 0), near = wild("follower", 4), far = wild("follower", -6);
@@ -138,7 +137,9 @@ TEST_F(Fighting, AMobThatIsReloadedOrReplacedInMidFightIsAtPeace) {
     EXPECT_EQ(state_of(beast), "default");
 
     strike(beast, player());
-    const Object heir = zelk::spawning::replace_entity(mob(beast), "test:wolf")->object;
+    host().clock().after(0, [&] { zelk::spawning::replace_entity(mob(beast), "test:wolf"); });
+    step();
+    const Object heir = mobs("test:wolf").at(0);
     EXPECT_EQ(state_of(heir), "default");
     EXPECT_FALSE(is_fighting(heir));
     EXPECT_FALSE(is_locked(heir));
