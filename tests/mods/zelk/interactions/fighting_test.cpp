@@ -145,6 +145,26 @@ TEST_F(Fighting, AMobThatIsReloadedOrReplacedInMidFightIsAtPeace) {
     EXPECT_FALSE(is_locked(heir));
 }
 
+TEST_F(Fighting, ARideSuspendsAFightWhichStillEndsProperly) {
+    zelk::MobDefinition steed = guard();
+    steed.ride = zelk::Ride{.walk_anim = "walk", .stand_anim = "stand", .state_stand = "default"};
+    start_with({steed});
+    const Object mount = wild("guard", 38, 40);
+    strike(mount, player());
+    wield("animalmaterials:saddle");
+    punch(mount);
+    ASSERT_EQ(player().parent(), mount);
+    wait(3);
+    EXPECT_EQ(player().hp(), 20);
+
+    punch(mount);
+    EXPECT_TRUE(wait_until([&] { return player().hp() < 20; }, 2));
+    go_to(on_ground(0));
+    wait(0.5);
+    EXPECT_EQ(state_of(mount), "default");
+    EXPECT_FALSE(is_locked(mount));
+}
+
 class FightOnPatrol : public FightTest {
 protected:
     void SetUp() override {
