@@ -9,6 +9,12 @@ std::string pair(Form::Point point) {
     return str(point.x, ",", point.y);
 }
 
+std::string escaped_list(std::span<const std::string> entries) {
+    std::string content;
+    for (const std::string& entry : entries) content += str(&entry == entries.data() ? "" : ",", form_escape(entry));
+    return content;
+}
+
 }  // namespace
 
 std::string form_escape(std::string_view text) {
@@ -54,10 +60,13 @@ Form& Form::checkbox(Point at, std::string_view name, std::string_view caption, 
 
 Form& Form::textlist(Point at, Point extent, std::string_view name, std::span<const std::string> entries,
                      int selected) {
-    std::string content;
-    for (const std::string& entry : entries) content += str(&entry == entries.data() ? "" : ",", form_escape(entry));
+    std::string content = escaped_list(entries);
     if (selected >= 0) content += str(";", selected);
     return element("textlist", pair(at), pair(extent), form_escape(name), content);
+}
+
+Form& Form::tabheader(Point at, std::string_view name, std::span<const std::string> captions, int selected) {
+    return element("tabheader", pair(at), form_escape(name), escaped_list(captions), selected);
 }
 
 Form& Form::list(std::string_view inventory, std::string_view name, Point at, Point extent, int first) {

@@ -32,6 +32,9 @@ public:
     Form& textlist(Point at, Point extent, std::string_view name, std::span<const std::string> entries,
                    int selected = -1);
 
+    // A row of tabs. `selected` counts from 1, as does the number that the element submits.
+    Form& tabheader(Point at, std::string_view name, std::span<const std::string> captions, int selected);
+
     // Slots of an inventory list from index `first` on; a negative one is left out of the element.
     Form& list(std::string_view inventory, std::string_view name, Point at, Point extent, int first = -1);
 
