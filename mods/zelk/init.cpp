@@ -121,9 +121,8 @@ void zelk_init_basic_tools(Registry& registry) {
 }
 
 void read_blacklist(Runtime& zelk_rtd) {
-    constexpr std::string_view key = "zelk_blacklist";
-    const Value blacklist = zelk_rtd.settings.get_serialized(key);
-    if (!blacklist.list() && !zelk_rtd.settings.zelk_get_world_setting(key).is_absent()) {
+    const Value blacklist = zelk_rtd.settings.get_serialized(blacklist_key);
+    if (!blacklist.list() && !zelk_rtd.settings.zelk_get_world_setting(blacklist_key).is_absent()) {
         zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: Error on serializing blacklist!");
     }
     zelk_rtd.registred_mob = blacklist.texts();

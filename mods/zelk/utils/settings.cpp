@@ -50,8 +50,8 @@ void WorldSettings::zelk_init_world_specific_settings() {
     if (!engine_store_) read_file();
     bool added_defaults = false;
     for (const SwitchKey& key : switch_keys) {
-        if (const Value stored = zelk_get_world_setting(key.name); !stored.is_absent()) {
-            switches_.*key.value = stored == Value(true);
+        if (!zelk_get_world_setting(key.name).is_absent()) {
+            switches_.*key.value = is_on(key.name);
         } else if (key.written_at_first_start) {
             put(key.name, switches_.*key.value);
             added_defaults = true;
@@ -78,14 +78,19 @@ void WorldSettings::set_serialized(std::string_view name, const Value& value) {
     zelk_set_world_setting(name, host_.serialize(value));
 }
 
+bool WorldSettings::is_on(std::string_view name) const {
+    const Value stored = zelk_get_world_setting(name);
+    return !stored.is_absent() && stored != Value(false);
+}
+
 void WorldSettings::put(std::string_view name, Value value) {
-    const auto key = std::ranges::find(switch_keys, name, &SwitchKey::name);
-    if (key != std::end(switch_keys)) switches_.*key->value = value == Value(true);
     if (engine_store_) {
         engine_store_->set(name, value);
     } else {
         values_.set(name, std::move(value));
     }
+    const auto key = std::ranges::find(switch_keys, name, &SwitchKey::name);
+    if (key != std::end(switch_keys)) switches_.*key->value = is_on(name);
 }
 
 void WorldSettings::read_file() {

@@ -8,6 +8,9 @@
 
 namespace orvane::zelk {
 
+// The full names of the kinds that are not to be added, as a serialised list.
+inline constexpr std::string_view blacklist_key = "zelk_blacklist";
+
 // The switches among the world settings, kept current so that hot paths read a plain boolean.
 struct Switches {
     bool vombie_3d_burn_animation_enabled = false;
@@ -39,6 +42,8 @@ public:
     Value get_serialized(std::string_view name) const;
     void set_serialized(std::string_view name, const Value&);
 
+    // A switch is on when it is present and not false.
+    bool is_on(std::string_view name) const;
     const Switches& switches() const { return switches_; }
 
 private:
