@@ -38,6 +38,7 @@
 #include "wool/wool.h"
 #include "xpanes/xpanes.h"
 #include "zelk/zelk.h"
+#include "zelk_settings/zelk_settings.h"
 
 namespace orvane::server {
 
@@ -81,6 +82,7 @@ std::vector<ModInfo> shipped_mods() {
         barn::mod_info(),
         trap::mod_info(),
         mob_npc::mod_info(),
+        zelk_settings::mod_info(),
     };
 }
 
