@@ -1,5 +1,7 @@
 #include "animal_dm/animal_dm.h"
 
+#include "animal_dm/vault.h"
+
 namespace orvane::animal_dm {
 
 zelk::MobDefinition dm_prototype() {
@@ -65,10 +67,12 @@ ModInfo mod_info() {
     return zelk::creature_mod({
         .name = "animal_dm",
         .version = "0.0.20",
+        .depends = {"default"},
         .log = {.loading = "MOD: animal_dm loading ...",
                 .adding = "adding mob ",
                 .loaded = "MOD: animal_dm mod              version "},
         .kinds = {dm_prototype()},
+        .once_added = vault::initialize,
     });
 }
 

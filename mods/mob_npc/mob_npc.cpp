@@ -1,5 +1,6 @@
 #include "mob_npc/mob_npc.h"
 
+#include "mob_npc/building_spawner.h"
 #include "zelk/interactions/inventory.h"
 
 namespace orvane::mob_npc {
@@ -116,8 +117,9 @@ ModInfo mod_info() {
     return zelk::creature_mod({
         .name = "mob_npc",
         .version = "0.0.14",
-        .depends = {"animalmaterials", "doors"},
+        .depends = {"animalmaterials", "doors", "stairs"},
         .log = {.loading = "MOD: mob_npc mod loading ...", .loaded = "MOD: mob_npc mod                version "},
+        .before_adding = building_spawner::initialize,
         .kinds = {npc_trader_prototype(), npc_prototype()},
     });
 }

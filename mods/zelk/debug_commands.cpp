@@ -9,14 +9,6 @@ namespace {
 
 constexpr std::string_view spawn_cause = "zelk_debug_spawner";
 
-std::optional<Vec3> parse_position(std::string_view text) {
-    const auto parts = split(text, ',');
-    if (parts.size() != 3) return std::nullopt;
-    const auto x = parse_number(parts[0]), y = parse_number(parts[1]), z = parse_number(parts[2]);
-    if (!x || !y || !z || !in_world(Vec3{*x, *y, *z})) return std::nullopt;
-    return Vec3{*x, *y, *z};
-}
-
 void spawn_near(Runtime& zelk_rtd, std::string_view name, Vec3 center) {
     constexpr int reach = 10;
     for (int tries = 0; tries < 10; ++tries) {
