@@ -103,10 +103,12 @@ void callback(Mob& mob, Seconds now) {
     if (zelk_calc_distance(*base, *targetpos) > movement.max_distance.value_or(1)) {
         movement.was_moving_last_step = true;
         if (!handleteleport(mob, now, *targetpos)) approach(mob, *base, *targetpos);
-    } else if (movement.was_moving_last_step) {
+        return;
+    }
+    movement.last_next_to_target = now;
+    if (movement.was_moving_last_step) {
         mob.object.set_velocity({});
         mob.object.set_acceleration({0, gravity_at(mob, *base), 0});
-        movement.last_next_to_target = now;
     }
 }
 
