@@ -2,6 +2,7 @@
 
 #include "zelk/core/graphics.h"
 #include "zelk/core/mob_state.h"
+#include "zelk/movement/movement_generic.h"
 
 namespace orvane::zelk::zelk_ride {
 namespace {
@@ -75,6 +76,7 @@ void dettache_player(Mob& mob) {
     if (is_ridden(mob)) mob.dynamic_data.ride.player.detach();
     mob.dynamic_data.ride = {};
     mob.object.set_texture_mod("");
+    movement_generic::stand_still(mob);  // or it would bolt at the rider's speed, and a flyer would keep falling
 }
 
 bool steer(Mob& mob) {
