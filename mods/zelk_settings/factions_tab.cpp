@@ -37,8 +37,9 @@ public:
         if (action == "invite" && is_inviter(sender_.player)) return invite();
         if (action == "set_reputation") return set_reputation();
         if (action == "available_factions") select(data_.available_factions_selected, faction_entries().size());
-        if (action == "faction_reputation")
+        if (action == "faction_reputation") {
             select(data_.faction_reputation_selected, service_.get_faction_list().size());
+        }
         return {};
     }
 
