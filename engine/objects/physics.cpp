@@ -1,5 +1,6 @@
 #include "engine/objects/physics.h"
 
+#include <optional>
 #include <span>
 
 #include "engine/items/content_registry.h"
@@ -19,7 +20,7 @@ constexpr double slack = 1e-6;
 constexpr double max_way = 128;
 constexpr double max_extent = 8;
 
-// A body that has sunk no deeper than this into the ground is taken to stand on it.
+// A body that has sunk no deeper than this into the ground is taken to stand on it, and slips out of a wall or ceiling.
 constexpr double max_sunk = 0.5;
 
 // A box without width would slip through the seam between two nodes.
@@ -73,6 +74,25 @@ bool climb(Obstacles obstacles, Vec3& pos, Vec3 ahead, double top) {
     if (ahead.y <= pos.y || !sweep<&Vec3::y>(obstacles, raised, ahead.y)) return false;
     pos = raised;
     return true;
+}
+
+// The free place nearest to `origin`, at most `max_sunk` away on each axis, that leaving a few obstacles leads to.
+std::optional<Vec3> way_out(Obstacles obstacles, Vec3 origin, Vec3 pos, int exits_left = 3) {
+    const Bounds* obstacle = obstacle_at(obstacles, pos);
+    if (!obstacle) return pos;
+    if (exits_left == 0) return std::nullopt;
+
+    std::optional<Vec3> nearest;
+    for (const Axis axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
+        for (const double face : {obstacle->min.*axis, obstacle->max.*axis}) {
+            if (std::abs(face - origin.*axis) > max_sunk + slack) continue;
+            Vec3 outside = pos;
+            outside.*axis = face;
+            const auto found = way_out(obstacles, origin, outside, exits_left - 1);
+            if (found && (!nearest || (*found - origin).length() < (*nearest - origin).length())) nearest = found;
+        }
+    }
+    return nearest;
 }
 
 // A horizontal move that takes the steps in its way, up to the height `top`.
@@ -156,9 +176,9 @@ void Physics::move(Body& body, Vec3 way, const Box& collisionbox, double stephei
 
 int Physics::reach(const Box& collisionbox, double stepheight) {
     const Bounds shape = shape_of(collisionbox);
-    const Vec3 extent = highest(shape.min * -1, shape.max.above(std::clamp(stepheight, max_sunk, max_extent)));
+    const Vec3 extent = highest(shape.min * -1, shape.max.above(std::clamp(stepheight, 0.0, max_extent)));
     constexpr int stride_and_rounding = 2;
-    return to_node(std::max({extent.x, extent.y, extent.z})) + stride_and_rounding;
+    return to_node(std::max({extent.x, extent.y, extent.z}) + max_sunk) + stride_and_rounding;
 }
 
 // One stride. A blocked axis is taken out of `way`.
@@ -168,9 +188,11 @@ void Physics::advance(Body& body, Vec3& way, const Bounds& shape, double stephei
     gather_obstacles(path, shape);
 
     if (way.y < 0 && obstacle_at(obstacles_, body.pos)) {
-        path.max.y += max_sunk;
-        gather_obstacles(path, shape);
-        climb(obstacles_, body.pos, body.pos, body.pos.y + max_sunk);
+        constexpr Bounds leeway = Bounds::cube(max_sunk);
+        gather_obstacles({path.min + leeway.min, path.max + leeway.max}, shape);
+        if (!climb(obstacles_, body.pos, body.pos, body.pos.y + max_sunk)) {
+            body.pos = way_out(obstacles_, body.pos, body.pos).value_or(body.pos);
+        }
         body.velocity.y = way.y = 0;
     } else if (!sweep<&Vec3::y>(obstacles_, body.pos, body.pos.y + way.y)) {
         body.velocity.y = way.y = 0;

@@ -110,7 +110,16 @@ TEST_F(Physics, ABuriedObjectStaysWhereItIsAndCanLeave) {
 
     buried.set_velocity({1, 0, 0});
     wait(2);
-    EXPECT_THAT(buried.position(), is_at({2, standing, 0}));
+    EXPECT_THAT(buried.position(), is_at({2.5, standing, 0}));  // it slips out of the last half node
+}
+
+TEST_F(Physics, AnObjectThatJutsIntoWallsAndACeilingSlipsOutInsteadOfHangingThere) {
+    fill({1, 1, -1}, {1, 4, 1}, "basic:stone");
+    fill({-1, 1, 1}, {1, 4, 1}, "basic:stone");
+    fill({-1, 4, -1}, {1, 4, 1}, "basic:stone");
+    const Object wedged = launch("test:walker", {0.3, 2.8, 0.4}, {0.2, 0, 0.2});
+    wait(2);
+    EXPECT_THAT(wedged.position(), is_at({0.1, standing, 0.1}));
 }
 
 TEST_F(Physics, ObjectsNoticeWhenTheMapChangesAroundThem) {

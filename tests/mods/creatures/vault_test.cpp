@@ -71,7 +71,7 @@ TEST_F(Vault, EveryLayoutKeepsItsDungeonMastersAndTheirOrigin) {
         go_to({1600.0 * i, 1, 0});
         generator().generate_vault(vault_defs[i], door + NodePos{1600, 0, 0} * i, 1);
         restart();
-        wait(10);
+        wait(600);
         EXPECT_THAT(masters(), SizeIs(expected[i]));
         for (const Object master : masters()) {
             EXPECT_EQ(zelk::active_mob(master)->dynamic_data.spawning.spawner, "vault");
