@@ -1,14 +1,13 @@
-#include "tests/support/world_test.h"
+#include "tests/games/game_test.h"
 
 namespace orvane::test {
 namespace {
 
-using SmallMods = WorldTest;
+using SmallMods = GameTest;
 
 TEST_F(SmallMods, AFlameShinesHurtsAndBurnsOut) {
     const NodePos flame{3, 1, 3};
-    start({.mods = {"fire"}});
-    join();
+    open_world({.mods = {"fire"}});
     set_time(0);
     setnode(flame, "fire:basic_flame");
     EXPECT_EQ(light(flame.above()), 13);
@@ -24,8 +23,7 @@ TEST_F(SmallMods, AFlameShinesHurtsAndBurnsOut) {
 
 TEST_F(SmallMods, GlassMakesDrinkingGlassesAndWoolComesOffByHand) {
     const std::string glass = "default:glass";
-    start({.mods = {"vessels", "wool"}});
-    join();
+    open_world({.mods = {"vessels", "wool"}});
     EXPECT_EQ(craft({{glass, "", glass}, {"", glass}}), "vessels:drinking_glass 4");
     setnode({3, 1, 3}, "wool:brown");
     dig({3, 1, 3});

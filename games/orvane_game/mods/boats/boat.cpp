@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "default/placing.h"
+
 namespace orvane::boats {
 namespace {
 
@@ -56,7 +58,7 @@ void Boat::on_punch(const Punch& punch) {
     removed_ = true;
     host_.clock().after(0.1, [boat = object] { boat.remove(); });
 
-    if (host_.setting_is_true("creative_mode")) return;
+    if (default_::is_creative(host_)) return;
     host_.objects().add_item(object.position().value(), puncher.inventory().add_item("main", boat_name));
 }
 

@@ -1,11 +1,12 @@
 #include "boats/boats.h"
 
 #include "boats/boat.h"
+#include "default/placing.h"
 
 namespace orvane::boats {
 namespace {
 
-void register_boat(Host& host) {
+void register_boats(Host& host) {
     Registry& registry = host.registry();
     const NodeSet& water = registry.node_set({"group:water"});
     default_::Default& base = host.mod<default_::Default>();
@@ -18,8 +19,7 @@ void register_boat(Host& host) {
 
     const auto launch = [&](ItemStack& stack, const Player&, const PointedThing& pointed) {
         if (!pointed.is_node() || !water.contains(host.map().content(pointed.under))) return;
-        const Object boat = host.objects().add_entity(pointed.under.center().above(0.5), boat_name);
-        if (boat && !host.setting_is_true("creative_mode")) stack.take();
+        if (host.objects().add_entity(pointed.under.center().above(0.5), boat_name)) default_::use_up(host, stack);
     };
     registry.register_craftitem({.name = boat_name,
                                  .description = "Boat",
@@ -28,15 +28,14 @@ void register_boat(Host& host) {
                                  .wield_scale = {2, 2, 1},
                                  .liquids_pointable = true,
                                  .on_place = launch});
-    registry.register_craft(ShapedRecipe{
-        .output = boat_name,
-        .rows = {{"", "", ""}, {"group:wood", "", "group:wood"}, {"group:wood", "group:wood", "group:wood"}}});
+    const std::string wood = "group:wood";
+    registry.register_craft(ShapedRecipe{.output = boat_name, .rows = {{wood, "", wood}, {wood, wood, wood}}});
 }
 
 }  // namespace
 
 ModInfo mod_info() {
-    return {.name = "boats", .depends = {"default"}, .load = run_mod<register_boat>};
+    return {.name = "boats", .depends = {"default"}, .load = run_mod<register_boats>};
 }
 
 }  // namespace orvane::boats

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "default/placing.h"
+
 namespace orvane::bucket {
 namespace {
 
@@ -42,7 +44,7 @@ Bucket::Bucket(Host& host) : host_(host), registry_(host.registry()), map_(host.
     registry_.register_alias("bucket_water", "bucket:bucket_water");
     registry_.register_alias("bucket_lava", "bucket:bucket_lava");
 
-    const char* steel = "default:steel_ingot";
+    const std::string steel = "default:steel_ingot";
     registry_.register_craft(ShapedRecipe{.output = empty_bucket, .rows = {{steel, "", steel}, {"", steel, ""}}});
     registry_.register_craft(FuelRecipe{.input = "bucket:bucket_lava", .burntime = 60, .replacement = empty_bucket});
 }
@@ -77,14 +79,10 @@ void Bucket::fill(ItemStack& bucket, const Player& user, const PointedThing& poi
 
 void Bucket::pour(const LiquidDef& liquid, ItemStack& bucket, const Player& user, const PointedThing& pointed) {
     if (!pointed.is_node()) return;
-    const Node clicked = map_.get_node(pointed.under);
-    const NodeDef* def = registry_.node_def(clicked.id);
-    if (def && def->on_rightclick && !user.controls().sneak) {
-        return def->on_rightclick(pointed.under, clicked, user, bucket);
-    }
+    if (!user.controls().sneak && default_::pass_click_on(host_, pointed.under, user, bucket)) return;
 
-    const NodePos target = is_buildable(pointed.under) ? pointed.under : pointed.above;
-    if (!is_buildable(target) || refuses(target, user, str("place ", liquid.source))) return;
+    const NodePos target = default_::is_buildable_to(host_, pointed.under) ? pointed.under : pointed.above;
+    if (!default_::is_buildable_to(host_, target) || refuses(target, user, str("place ", liquid.source))) return;
     map_.set_node(target, poured_node(liquid, fullness_of(bucket), map_.get_node(target)));
     bucket = empty_bucket;
 }
@@ -97,11 +95,6 @@ Node Bucket::poured_node(const LiquidDef& liquid, int fullness, Node present) co
     if (present.id == flowing) fullness += present.param2;
     if (present.id == source || fullness >= LIQUID_MAX) return {source, LIQUID_MAX};
     return {flowing, static_cast<std::uint8_t>(fullness)};
-}
-
-bool Bucket::is_buildable(NodePos pos) const {
-    const NodeDef* def = registry_.node_def(map_.content(pos));
-    return def && def->buildable_to;
 }
 
 bool Bucket::refuses(NodePos pos, const Player& user, std::string_view action) {

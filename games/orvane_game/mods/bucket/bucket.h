@@ -37,7 +37,6 @@ private:
     void fill(ItemStack&, const Player&, const PointedThing&);
     void pour(const LiquidDef&, ItemStack&, const Player&, const PointedThing&);
     Node poured_node(const LiquidDef&, int fullness, Node present) const;
-    bool is_buildable(NodePos) const;
     bool refuses(NodePos, const Player&, std::string_view action);
     bool liquids_are_finite() const { return host_.setting_is_true("liquid_finite"); }
 

@@ -31,7 +31,7 @@ ItemDef creative_hand() {
     for (const char* group : {"crumbly", "cracky", "snappy", "choppy", "oddly_breakable_by_hand"}) {
         capabilities.groupcaps.push_back({.group = group, .times = {0.5, 0.5, 0.5}, .maxlevel = 3});
     }
-    return {.name = "", .wield_image = "wieldhand.png", .wield_scale = {1, 1, 2.5}, .tool_capabilities = capabilities};
+    return {.wield_image = "wieldhand.png", .wield_scale = {1, 1, 2.5}, .tool_capabilities = capabilities};
 }
 
 void give_one_of_each_kind(NodePos, const std::vector<ItemStack>& drops, const Player& digger) {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "default/placing.h"
 #include "platform/host.h"
 
 namespace orvane::creative {
@@ -22,7 +23,7 @@ public:
     int creative_inventory_size = 0;
 
 private:
-    bool is_creative() const { return host_.setting_is_true("creative_mode"); }
+    bool is_creative() const { return default_::is_creative(host_); }
     void create_supply();
     void create_trash();
     void turn_page(const Player&, const FormFields&) const;

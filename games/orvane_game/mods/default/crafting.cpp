@@ -1,17 +1,12 @@
 #include "default/items.h"
+#include "default/patterns.h"
 #include "platform/text.h"
 
 namespace orvane::default_ {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
 const std::string wood = "group:wood", stick = "group:stick", stone = "group:stone";
 const std::string steel = "default:steel_ingot", book = "default:book", none;
-
-Rows filled(int columns, int rows, const std::string& item) {
-    return Rows(rows, std::vector(columns, item));
-}
 
 Rows single(const std::string& item) {
     return filled(1, 1, item);

@@ -2,8 +2,8 @@
 
 #include "default/functions.h"
 #include "default/items.h"
+#include "default/mapgen/mapgen.h"
 #include "default/nodes/nodes.h"
-#include "default/ores.h"
 
 namespace orvane::default_ {
 

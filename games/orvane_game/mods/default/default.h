@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "default/decoration.h"
 #include "default/gui.h"
+#include "default/mapgen/decoration.h"
 #include "default/sounds.h"
 #include "default/trees.h"
 #include "platform/host.h"
@@ -26,7 +26,7 @@ public:
 
     explicit Default(Host&);
 
-    // Plays "stand", "sit", "lay", "walk" or "mine" at `speed` frames a second. Other names change nothing.
+    // Plays "stand" or "sit" at `speed` frames a second. Other names change nothing.
     void player_set_animation(const Player&, std::string_view name, double speed = 30) const;
 
     // By player name: true while the player sits on an object. Whoever seats them keeps it.

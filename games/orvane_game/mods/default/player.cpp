@@ -11,7 +11,8 @@ struct PlayerAnimation {
 };
 
 constexpr PlayerAnimation player_animations[] = {
-    {"stand", 0, 59}, {"sit", 60, 119}, {"lay", 120, 129}, {"walk", 130, 159}, {"mine", 160, 179},
+    {.name = "stand", .start_frame = 0, .end_frame = 59},
+    {.name = "sit", .start_frame = 60, .end_frame = 119},
 };
 
 }  // namespace

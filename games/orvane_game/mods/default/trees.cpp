@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "default/cells.h"
+#include "default/mapgen/cells.h"
 #include "platform/random.h"
 
 namespace orvane::default_ {

@@ -1,14 +1,13 @@
-#include <array>
 #include <functional>
 
+#include "default/placing.h"
 #include "doors/doors.h"
-#include "doors/sounds.h"
+#include "doors/hinged.h"
 
 namespace orvane::doors {
 namespace {
 
 constexpr std::string_view owner_key = "doors_owner";
-constexpr std::array<NodePos, 4> left_of_facing{{{-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}}};
 
 // One of a door's four nodes. The two forms are the two positions of its leaf.
 struct Half {
@@ -27,9 +26,9 @@ public:
     Door(Host& host, std::string_view name, bool locked) : host_(host), name_(name), locked_(locked) {}
 
     void place(ItemStack& stack, const Player& placer, const PointedThing& pointed) const {
-        if (!pointed.is_node() || pass_click_on(pointed.under, placer, stack)) return;
+        if (!pointed.is_node() || default_::pass_click_on(host_, pointed.under, placer, stack)) return;
         const NodePos bottom = pointed.above, top = bottom.above();
-        if (!is_free(bottom) || !is_free(top) || !placer) return;
+        if (!default_::is_buildable_to(host_, bottom) || !default_::is_buildable_to(host_, top) || !placer) return;
 
         Interaction& interaction = host_.interaction();
         const std::string player = placer.name();
@@ -39,10 +38,11 @@ public:
         }
 
         const auto facing = static_cast<std::uint8_t>(dir_to_facedir(placer.look_dir()));
-        const bool mirrored = name_holds(bottom + left_of_facing[facing], str(name_, "_b_"));
+        const NodePos left = default_::facing_directions[(facing + 3) % 4];
+        const bool mirrored = name_holds(bottom + left, str(name_, "_b_"));
         set_half(bottom, {.top = false, .mirrored = mirrored}, facing, player);
         set_half(top, {.top = true, .mirrored = mirrored}, facing, player);
-        if (!host_.setting_is_true("creative_mode")) stack.take();
+        default_::use_up(host_, stack);
     }
 
     void toggle(Half half, NodePos pos, const Player& player) const {
@@ -73,11 +73,6 @@ private:
         return host_.map().content(half.partner_pos(pos)) == id(half.partner());
     }
 
-    bool is_free(NodePos pos) const {
-        const NodeDef* def = host_.registry().node_def(host_.map().content(pos));
-        return def && def->buildable_to;
-    }
-
     bool name_holds(NodePos pos, std::string_view text) const {
         return host_.registry().content_name(host_.map().content(pos)).find(text) != std::string_view::npos;
     }
@@ -88,15 +83,6 @@ private:
             return name_holds(pos + NodePos{-1, 0, 0}, text) || name_holds(pos + NodePos{0, 0, -1}, text);
         };
         return beside("door_") && beside("_1");
-    }
-
-    // True when the node has a right-click action, which has then run.
-    bool pass_click_on(NodePos pos, const Player& player, ItemStack& stack) const {
-        const Node node = host_.map().get_node(pos);
-        const NodeDef* def = host_.registry().node_def(node.id);
-        if (!def || !def->on_rightclick) return false;
-        def->on_rightclick(pos, node, player, stack);
-        return true;
     }
 
     void set_half(NodePos pos, Half half, std::uint8_t facing, std::string_view placer) const {

@@ -9,8 +9,6 @@
 
 namespace orvane::doors {
 
-ModInfo mod_info();
-
 inline constexpr Box door_leaf{-0.5, -0.5, -0.5, 0.5, 0.5, -0.5 + 1.5 / 16};
 
 struct DoorTiles {
@@ -28,6 +26,8 @@ struct DoorDef {
     NodeSounds sounds;
     bool sunlight = false;
 };
+
+ModInfo mod_info();
 
 // Registers the item `name` and its halves: `name` with "_b_1" and "_t_1", and mirrored with "_b_2" and "_t_2".
 void register_door(Host&, std::string_view name, const DoorDef&);

@@ -1,30 +1,9 @@
 #include "farming/farming.h"
 
+#include "default/nodes/shapes.h"
+
 namespace orvane::farming {
 namespace {
-
-struct HoeMaterial {
-    std::string_view name, adjective;
-    const char* item;
-    int max_uses;
-};
-
-constexpr HoeMaterial hoe_materials[] = {
-    {.name = "wood", .adjective = "Wooden", .item = "group:wood", .max_uses = 30},
-    {.name = "stone", .adjective = "Stone", .item = "group:stone", .max_uses = 60},
-    {.name = "steel", .adjective = "Steel", .item = "default:steel_ingot", .max_uses = 180},
-    {.name = "bronze", .adjective = "Bronze", .item = "default:bronze_ingot", .max_uses = 240},
-};
-
-void register_hoes(Farming& farming) {
-    for (const auto& [name, adjective, item, max_uses] : hoe_materials) {
-        farming.register_hoe(str("farming:hoe_", name),
-                             {.description = str(adjective, " Hoe"),
-                              .inventory_image = str("farming_hoe_", name, ".png"),
-                              .recipe = {{item, item}, {"", "group:stick"}, {"", "group:stick"}},
-                              .max_uses = max_uses});
-    }
-}
 
 // Digging the grass gives a seed one time in `rarity`, and its usual drop otherwise.
 void hide_seed(Registry& registry, std::string_view grass, ItemStack seed, int rarity, ItemStack usual) {
@@ -48,7 +27,7 @@ void register_wheat(Farming& farming, Registry& registry) {
     registry.register_craft(
         ShapelessRecipe{.output = "farming:flour", .inputs = std::vector<std::string>(4, "farming:wheat")});
     registry.register_craft(CookingRecipe{.output = "farming:bread", .input = "farming:flour", .cooktime = 15});
-    for (int size = 1; size <= 5; ++size) {
+    for (int size = 1; size <= default_::grass_sizes; ++size) {
         hide_seed(registry, str("default:grass_", size), "farming:seed_wheat", 5, "default:grass_1");
     }
 }
@@ -61,8 +40,7 @@ void register_cotton(Farming& farming, Registry& registry) {
                                               .fertility = {"grassland", "desert"}});
     registry.register_craftitem(
         {.name = "farming:string", .description = "String", .inventory_image = "farming_cotton.png"});
-    const std::vector<std::string> row(2, "farming:cotton");
-    registry.register_craft(ShapedRecipe{.output = "wool:white", .rows = {row, row}});
+    registry.register_craft(ShapedRecipe{.output = "wool:white", .rows = default_::filled(2, 2, "farming:cotton")});
     hide_seed(registry, "default:junglegrass", "farming:seed_cotton", 8, "default:junglegrass");
 }
 
@@ -75,7 +53,7 @@ ModInfo mod_info() {
 Farming::Farming(Host& host)
     : host_(host), registry_(host.registry()), map_(host.map()), water_(registry_.node_set({"group:water"})) {
     register_soils();
-    register_hoes(*this);
+    register_hoes();
     register_wheat(*this, registry_);
     register_cotton(*this, registry_);
 }

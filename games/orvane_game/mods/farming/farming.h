@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "default/default.h"
+#include "default/patterns.h"
 #include "platform/host.h"
 
 namespace orvane::farming {
@@ -24,7 +25,7 @@ inline constexpr int soil_wet = 3;
 struct HoeDef {
     std::string description = "Hoe";
     std::string inventory_image = "unknown_item.png";
-    std::vector<std::vector<std::string>> recipe{{"air", "air", ""}, {"", "group:stick", ""}, {"", "group:stick", ""}};
+    default_::Rows recipe{{"air", "air", ""}, {"", "group:stick", ""}, {"", "group:stick", ""}};
     int max_uses = 30;
 };
 
@@ -75,6 +76,7 @@ private:
     };
 
     void register_soils();
+    void register_hoes();
     void update_soil(NodePos, ContentId);
 
     ContentId register_seed(const std::string& name, const PlantDef&);

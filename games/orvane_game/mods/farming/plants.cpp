@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "default/nodes/shapes.h"
+#include "default/placing.h"
 #include "farming/farming.h"
 
 namespace orvane::farming {
 namespace {
-
-constexpr Box ground_patch{-0.5, -0.5, -0.5, 0.5, -5.0 / 16, 0.5};
 
 // The two halves of "mod:plant".
 struct PlantName {
@@ -39,7 +39,7 @@ NodeDef step_node(const PlantName& name, int step) {
             .drawtype = DrawType::plantlike,
             .tiles = {str(name.mod, "_", name.plant, "_", step, ".png")},
             .waving = true,
-            .selection_box = {.boxes = {ground_patch}},
+            .selection_box = {.boxes = {default_::low_box}},
             .lit = true,
             .walkable = false,
             .buildable_to = true,
@@ -93,7 +93,7 @@ ContentId Farming::register_seed(const std::string& name, const PlantDef& def) {
                                     .tiles = {def.inventory_image},
                                     .inventory_image = def.inventory_image,
                                     .wield_image = def.inventory_image,
-                                    .selection_box = {.boxes = {ground_patch}},
+                                    .selection_box = {.boxes = {default_::low_box}},
                                     .paramtype2 = ParamType2::wallmounted,
                                     .lit = true,
                                     .sunlight_propagates = true,
@@ -104,11 +104,10 @@ ContentId Farming::register_seed(const std::string& name, const PlantDef& def) {
 
 bool Farming::place_seed(ItemStack& seeds, const Player&, const PointedThing& pointed, std::string_view plantname) {
     if (!pointed.is_node() || pointed.above != pointed.under.above()) return false;
-    const NodeDef* present = registry_.node_def(map_.content(pointed.above));
-    if (!present || !present->buildable_to || rating(pointed.under, "soil") < soil_dry) return false;
+    if (!default_::is_buildable_to(host_, pointed.above) || rating(pointed.under, "soil") < soil_dry) return false;
 
     map_.set_node(pointed.above, {registry_.content_id(plantname), mounted_on_floor});
-    if (!host_.setting_is_true("creative_mode")) seeds.take();
+    default_::use_up(host_, seeds);
     return true;
 }
 

@@ -1,4 +1,4 @@
-// Ground that can be tilled, the hoes that till it, and how it turns wet and dry.
+// Ground that can be tilled, and how it turns wet and dry.
 #include "farming/farming.h"
 
 namespace orvane::farming {
@@ -10,11 +10,39 @@ struct Ground {
     std::string base, dry, wet;
     std::string description, wet_description;
     std::string texture;  // that of the tilled top, and the stem of the wet ones
-    const char* side_texture;
+    std::string side_texture;
     Groups groups;
     std::string fertility;
     std::string dry_drop;
     NodeSounds sounds;
+};
+
+const Ground dirt{
+    .base = "default:dirt",
+    .dry = "farming:soil",
+    .wet = "farming:soil_wet",
+    .description = "Soil",
+    .wet_description = "Wet Soil",
+    .texture = "farming_soil",
+    .side_texture = "default_dirt.png",
+    .groups = {{"crumbly", 3}},
+    .fertility = "grassland",
+    .dry_drop = "default:dirt",
+    .sounds = default_::node_sound_dirt_defaults(),
+};
+
+const Ground sand{
+    .base = "default:desert_sand",
+    .dry = "farming:desert_sand_soil",
+    .wet = "farming:desert_sand_soil_wet",
+    .description = "Desert Sand",
+    .wet_description = "Desert Sand",
+    .texture = "farming_desert_sand_soil",
+    .side_texture = "default_desert_sand.png",
+    .groups = {{"crumbly", 3}, {"falling_node", 1}, {"sand", 1}},
+    .fertility = "desert",
+    .dry_drop = "farming:desert_sand_soil",
+    .sounds = default_::node_sound_sand_defaults(),
 };
 
 Soil register_tilled_forms(Registry& registry, const Ground& ground) {
@@ -37,29 +65,6 @@ Soil register_tilled_forms(Registry& registry, const Ground& ground) {
 }  // namespace
 
 void Farming::register_soils() {
-    const Ground dirt{.base = "default:dirt",
-                      .dry = "farming:soil",
-                      .wet = "farming:soil_wet",
-                      .description = "Soil",
-                      .wet_description = "Wet Soil",
-                      .texture = "farming_soil",
-                      .side_texture = "default_dirt.png",
-                      .groups = {{"crumbly", 3}},
-                      .fertility = "grassland",
-                      .dry_drop = "default:dirt",
-                      .sounds = default_::node_sound_dirt_defaults()};
-    const Ground sand{.base = "default:desert_sand",
-                      .dry = "farming:desert_sand_soil",
-                      .wet = "farming:desert_sand_soil_wet",
-                      .description = "Desert Sand",
-                      .wet_description = "Desert Sand",
-                      .texture = "farming_desert_sand_soil",
-                      .side_texture = "default_desert_sand.png",
-                      .groups = {{"crumbly", 3}, {"falling_node", 1}, {"sand", 1}},
-                      .fertility = "desert",
-                      .dry_drop = "farming:desert_sand_soil",
-                      .sounds = default_::node_sound_sand_defaults()};
-
     const auto make_tillable = [this](std::string_view name, const Ground& ground) {
         registry_.override_node(name, [&](NodeDef& def) { def.groups = ground.groups.with("soil", soil_untilled); });
         const ContentId id = registry_.content_id(name);
@@ -97,29 +102,6 @@ void Farming::update_soil(NodePos pos, ContentId id) {
     } else if (trodden || (wetness == 0 && !in_use)) {
         map_.set_node(pos, {forms.base});
     }
-}
-
-void Farming::register_hoe(std::string_view name, const HoeDef& def) {
-    const auto till = [this, uses = def.max_uses](ItemStack& hoe, const Player& user, const PointedThing& pointed) {
-        hoe_on_use(hoe, user, pointed, uses);
-    };
-    registry_.register_tool({.name = std::string(name),
-                             .description = def.description,
-                             .inventory_image = def.inventory_image,
-                             .on_use = till});
-    registry_.register_craft(ShapedRecipe{.output = name, .rows = def.recipe});
-}
-
-bool Farming::hoe_on_use(ItemStack& hoe, const Player&, const PointedThing& pointed, int uses) {
-    const NodePos pos = pointed.under;
-    if (!pointed.is_node() || map_.content(pos.above()) != ContentId::air) return false;
-    const auto found = soil.find(map_.content(pos));
-    if (found == soil.end() || rating(pos, "soil") != soil_untilled) return false;
-
-    map_.set_node(pos, {found->second.dry});
-    host_.play_sound({.name = "default_dig_crumbly", .gain = 0.5}, pos.center());
-    registry_.add_wear(hoe, uses > 1 ? max_wear / (uses - 1.0) : max_wear + 1);
-    return true;
 }
 
 }  // namespace orvane::farming

@@ -1,7 +1,8 @@
 #include "flowers/flowers.h"
 
+#include "default/mapgen/scatter.h"
 #include "default/nodes/shapes.h"
-#include "default/scatter.h"
+#include "default/placing.h"
 
 namespace orvane::flowers {
 namespace {

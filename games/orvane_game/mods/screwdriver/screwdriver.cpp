@@ -3,12 +3,12 @@
 #include <functional>
 #include <iterator>
 
-#include "platform/host.h"
+#include "default/placing.h"
 
 namespace orvane::screwdriver {
 namespace {
 
-constexpr const char* tool_name = "screwdriver:screwdriver";
+constexpr char tool_name[] = "screwdriver:screwdriver";
 constexpr int wear_per_turn = 327;
 
 // The faces of a node, numbered as the axes of a facing are.
@@ -85,9 +85,7 @@ void use(Host& host, ItemStack& stack, const Player& player, const PointedThing&
     if (!mode || player.controls().sneak) return change_mode(stack, player, mode);
 
     const NodePos pos = pointed.under;
-    if (host.interaction().is_protected(pos, player.name())) {
-        return host.interaction().record_protection_violation(pos, player.name());
-    }
+    if (default_::protection_refuses(host, pos, player)) return;
     const Node node = host.map().get_node(pos);
     if (!can_turn(host.registry().node_def(node.id))) return;
 
@@ -96,7 +94,7 @@ void use(Host& host, ItemStack& stack, const Player& player, const PointedThing&
     host.registry().add_wear(stack, wear_per_turn);
 }
 
-void load(Host& host) {
+void register_screwdrivers(Host& host) {
     Registry& registry = host.registry();
     const ItemAction on_use = std::bind_front(use, std::ref(host));
     registry.register_tool(
@@ -109,13 +107,13 @@ void load(Host& host) {
                                 .groups = {{"not_in_creative_inventory", 1}},
                                 .on_use = on_use});
     }
-    registry.register_craft(ShapedRecipe{tool_name, {{"default:steel_ingot"}, {"group:stick"}}});
+    registry.register_craft(ShapedRecipe{.output = tool_name, .rows = {{"default:steel_ingot"}, {"group:stick"}}});
 }
 
 }  // namespace
 
 ModInfo mod_info() {
-    return {.name = "screwdriver", .depends = {"default"}, .load = run_mod<load>};
+    return {.name = "screwdriver", .depends = {"default"}, .load = run_mod<register_screwdrivers>};
 }
 
 }  // namespace orvane::screwdriver

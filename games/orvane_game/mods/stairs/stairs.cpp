@@ -70,7 +70,6 @@ Stairs::Stairs(Host& host) : host_(host) {
     for (const Material& material : base_materials()) register_stair_and_slab(material);
     host.registry().register_abm({.nodenames = {"group:slabs_replace"},
                                   .interval = 1,
-                                  .chance = 1,
                                   .action = std::bind_front(&Stairs::convert_old_node, this)});
 }
 
@@ -82,8 +81,8 @@ void Stairs::register_stair(const Material& material) {
                     .on_place = std::bind_front(place_stair, std::ref(host_))},
                    material);
     const std::string& r = material.recipeitem;
-    host_.registry().register_craft(ShapedRecipe{{name, 6}, {{r, "", ""}, {r, r, ""}, {r, r, r}}});
-    host_.registry().register_craft(ShapedRecipe{{name, 6}, {{"", "", r}, {"", r, r}, {r, r, r}}});
+    host_.registry().register_craft(ShapedRecipe{.output = {name, 6}, .rows = {{r, "", ""}, {r, r, ""}, {r, r, r}}});
+    host_.registry().register_craft(ShapedRecipe{.output = {name, 6}, .rows = {{"", "", r}, {"", r, r}, {r, r, r}}});
 }
 
 void Stairs::register_slab(const Material& material) {
@@ -92,9 +91,9 @@ void Stairs::register_slab(const Material& material) {
     register_shape({.name = name,
                     .description = material.desc_slab,
                     .node_box = {.boxes = {lower_half}},
-                    .on_place = SlabPlacer{host_, host_.registry().content_id(name), r}},
+                    .on_place = SlabPlacer{.host = host_, .slab = host_.registry().content_id(name), .full_block = r}},
                    material);
-    host_.registry().register_craft(ShapedRecipe{{name, 6}, {{r, r, r}}});
+    host_.registry().register_craft(ShapedRecipe{.output = {name, 6}, .rows = {{r, r, r}}});
 }
 
 void Stairs::register_stair_and_slab(const Material& material) {
@@ -111,14 +110,15 @@ void Stairs::register_shape(NodeDef def, const Material& material) {
     def.sounds = material.sounds;
 
     Registry& registry = host_.registry();
-    const ContentId current = registry.register_node(def);
+    registry.register_node(def);
     const ContentId old = registry.register_node({.name = def.name + "upside_down", .groups = {{"slabs_replace", 1}}});
-    replacements_[old] = current;
+    replace_name_[old] = def.name;
 }
 
 void Stairs::convert_old_node(NodePos pos, Node node) const {
-    const auto replacement = replacements_.find(node.id);
-    if (replacement != replacements_.end()) host_.map().set_node(pos, {replacement->second, turned_over(node.param2)});
+    const auto found = replace_name_.find(node.id);
+    if (found == replace_name_.end()) return;
+    host_.map().set_node(pos, {host_.registry().content_id(found->second), turned_over(node.param2)});
 }
 
 }  // namespace orvane::stairs

@@ -10,8 +10,6 @@
 
 namespace orvane::stairs {
 
-ModInfo mod_info();
-
 struct Material {
     std::string subname;     // of the nodes "stairs:stair_<subname>" and "stairs:slab_<subname>"
     std::string recipeitem;  // what they are made of, and what two slabs become
@@ -20,6 +18,8 @@ struct Material {
     std::string desc_stair, desc_slab;
     NodeSounds sounds;
 };
+
+ModInfo mod_info();
 
 class Stairs : public Mod {
 public:
@@ -37,7 +37,7 @@ private:
     void convert_old_node(NodePos, Node) const;
 
     Host& host_;
-    std::map<ContentId, ContentId> replacements_;  // older worlds had separate upside-down nodes
+    std::map<ContentId, std::string> replace_name_;  // of the separate upside-down nodes that older worlds had
 };
 
 }  // namespace orvane::stairs

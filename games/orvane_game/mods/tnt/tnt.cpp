@@ -1,6 +1,7 @@
 #include "tnt/tnt.h"
 
 #include "default/default.h"
+#include "default/nodes/shapes.h"
 #include "tnt/explosion.h"
 
 namespace orvane::tnt {
@@ -27,7 +28,7 @@ NodeDef powder_trail(std::string name, Tile tile) {
     return {.name = std::move(name),
             .drawtype = DrawType::raillike,
             .tiles = {std::move(tile)},
-            .selection_box = {.boxes = {{-0.5, -0.5, -0.5, 0.5, -0.4375, 0.5}}},
+            .selection_box = {.boxes = {default_::flat_box}},
             .lit = true,
             .sunlight_propagates = true,
             .walkable = false,
@@ -82,9 +83,9 @@ void Tnt::register_tnt() {
                                           .walkable = false,
                                           .groups = {{"dig_immediate", 3}},
                                           .drop = DropTable::nothing()});
-    registry.register_craft(ShapedRecipe{
-        .output = "tnt:tnt",
-        .rows = {{"", "group:wood", ""}, {"group:wood", "tnt:gunpowder", "group:wood"}, {"", "group:wood", ""}}});
+    const std::string wood = "group:wood";
+    registry.register_craft(
+        ShapedRecipe{.output = "tnt:tnt", .rows = {{"", wood, ""}, {wood, "tnt:gunpowder", wood}, {"", wood, ""}}});
 }
 
 void Tnt::register_gunpowder() {

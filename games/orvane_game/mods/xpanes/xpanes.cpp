@@ -77,7 +77,7 @@ Xpanes::Xpanes(Host& host) : host_(host) {
     register_pane("pane",
                   {.node = placed_node("Glass Pane", "default_glass.png", default_::node_sound_glass_defaults()),
                    .textures = {"default_glass.png", "xpanes_pane_half.png", "xpanes_white.png"},
-                   .recipe = {{glass, glass, glass}, {glass, glass, glass}}});
+                   .recipe = default_::filled(3, 2, glass)});
     register_pane("bar", {.node = placed_node("Iron bar", "xpanes_bar.png", default_::node_sound_stone_defaults()),
                           .textures = {"xpanes_bar.png", "xpanes_bar.png", "xpanes_space.png"},
                           .recipe = {{"default:steel_ingot", glass, glass}, {glass, glass, glass}}});
@@ -98,7 +98,7 @@ void Xpanes::register_pane(std::string_view name, PaneDef def) {
     Variants& variants = kinds_[kind];
     for (unsigned mask = 1; mask <= all_sides; ++mask) variants[mask] = registry.register_node(variant(def, mask));
     variants[0] = registry.register_node(def.node);
-    registry.register_craft(ShapedRecipe{{def.node.name, 16}, std::move(def.recipe)});
+    registry.register_craft(ShapedRecipe{.output = {def.node.name, 16}, .rows = std::move(def.recipe)});
 }
 
 void Xpanes::update_pane(NodePos pos, std::string_view kind) const {

@@ -5,13 +5,11 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "default/patterns.h"
 #include "platform/host.h"
 
 namespace orvane::xpanes {
-
-ModInfo mod_info();
 
 struct PaneTextures {
     std::string side;
@@ -22,8 +20,10 @@ struct PaneTextures {
 struct PaneDef {
     NodeDef node;  // what players hold and place; its name and its construction are filled in
     PaneTextures textures;
-    std::vector<std::vector<std::string>> recipe;  // for 16
+    default_::Rows recipe;  // for 16
 };
+
+ModInfo mod_info();
 
 class Xpanes : public Mod {
 public:

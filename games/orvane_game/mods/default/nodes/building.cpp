@@ -5,7 +5,7 @@
 namespace orvane::default_ {
 namespace {
 
-constexpr auto fence_image =
+constexpr char fence_image[] =
     "default_fence_overlay.png^default_wood.png^default_fence_overlay.png^[makealpha:255,126,126";
 constexpr double fence_post_radius = 1.0 / 7;
 constexpr Seconds torch_flicker = 3.0;
@@ -41,7 +41,7 @@ const NodeDef building_pieces[] = {
                                   .description = "Rail",
                                   .tiles = {"default_rail.png", "default_rail_curved.png",
                                             "default_rail_t_junction.png", "default_rail_crossing.png"},
-                                  .selection_box = {.boxes = {{-0.5, -0.5, -0.5, 0.5, -0.5 + 1.0 / 16, 0.5}}},
+                                  .selection_box = {.boxes = {flat_box}},
                                   .is_ground_content = false,
                                   .groups = {{"bendy", 2}, {"dig_immediate", 2}, {"attached_node", 1}}}),
     wall_mounted(DrawType::signlike, {.name = "default:ladder",

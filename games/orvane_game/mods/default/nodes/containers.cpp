@@ -1,8 +1,9 @@
 #include "default/nodes/containers.h"
 
-#include "default/default.h"
+#include "default/gui.h"
 #include "default/nodes/nodes.h"
 #include "default/nodes/shapes.h"
+#include "default/sounds.h"
 
 namespace orvane::default_ {
 namespace {

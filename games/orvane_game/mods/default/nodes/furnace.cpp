@@ -1,8 +1,9 @@
 #include "default/nodes/furnace.h"
 
-#include "default/default.h"
+#include "default/gui.h"
 #include "default/nodes/nodes.h"
 #include "default/nodes/shapes.h"
+#include "default/sounds.h"
 
 namespace orvane::default_ {
 namespace {
@@ -199,7 +200,6 @@ void register_furnace(Host& host) {
     registry.register_node(lit_furnace(unlit));
     registry.register_abm({.nodenames = {"default:furnace", "default:furnace_active"},
                            .interval = 1,
-                           .chance = 1,
                            .action = [&host, kinds](NodePos pos, Node) { Furnace(host, pos).run(kinds); }});
 }
 

@@ -5,8 +5,6 @@
 namespace orvane::default_ {
 namespace {
 
-constexpr int grass_sizes = 5;
-
 const Groups grass_groups{{"snappy", 3}, {"flammable", 3}, {"flora", 1}, {"attached_node", 1}};
 
 // Digging one of these brings down the rest of its column.

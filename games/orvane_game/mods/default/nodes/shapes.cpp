@@ -24,7 +24,7 @@ NodeDef plant(NodeDef def) {
 
 NodeDef tuft(NodeDef def) {
     def.waving = true;
-    def.selection_box.boxes = {{-0.5, -0.5, -0.5, 0.5, -5.0 / 16, 0.5}};
+    def.selection_box.boxes = {low_box};
     def.buildable_to = true;
     return plant(std::move(def));
 }

@@ -8,6 +8,12 @@
 
 namespace orvane::default_ {
 
+// The selection boxes of what lies on the ground, such as rails, and of low plants.
+inline constexpr Box flat_box{-0.5, -0.5, -0.5, 0.5, -7.0 / 16, 0.5};
+inline constexpr Box low_box{-0.5, -0.5, -0.5, 0.5, -5.0 / 16, 0.5};
+
+inline constexpr int grass_sizes = 5;  // "default:grass_1" and up
+
 // The inventory image of a cube with one texture on every face.
 std::string cube_image(std::string_view texture);
 

@@ -1,5 +1,6 @@
 #include "default/nodes/nodes.h"
 #include "default/nodes/shapes.h"
+#include "default/placing.h"
 #include "default/sounds.h"
 
 namespace orvane::default_ {
@@ -16,14 +17,10 @@ void construct(Host& host, NodePos pos) {
 }
 
 void write(Host& host, NodePos pos, const FormFields& fields, const Player& sender) {
-    const std::string name = sender.name();
-    if (host.interaction().is_protected(pos, name)) {
-        host.interaction().record_protection_violation(pos, name);
-        return;
-    }
+    if (protection_refuses(host, pos, sender)) return;
     const auto field = fields.find("text");
     const std::string text = field == fields.end() ? "" : field->second;
-    host.log(LogLevel::action, str(name, " wrote ", in_quotes(text), " to sign at ", pos));
+    host.log(LogLevel::action, str(sender.name(), " wrote ", in_quotes(text), " to sign at ", pos));
     host.map().set_meta(pos, "text", text);
     host.map().set_meta(pos, "infotext", in_quotes(text));
 }

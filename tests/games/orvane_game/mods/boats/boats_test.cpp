@@ -1,7 +1,7 @@
 #include <numbers>
 
 #include "default/default.h"
-#include "tests/support/world_test.h"
+#include "tests/games/game_test.h"
 
 namespace orvane::test {
 namespace {
@@ -12,12 +12,11 @@ using testing::IsEmpty;
 constexpr NodePos mooring{2, 0, 0};
 constexpr int far_shore = 31;
 
-class BoatTest : public WorldTest {
+class Boats : public GameTest {
 protected:
     // A lake from x = 0 to the far shore, and alice looking across it.
     Object launch(const char* creative_mode = "false") {
-        start({.mods = {"boats"}, .settings = {{"creative_mode", creative_mode}}});
-        join();
+        open_world({.mods = {"boats"}, .settings = {{"creative_mode", creative_mode}}});
         face(0);
         fill({0, -3, -15}, {far_shore - 1, 0, 15}, "default:water_source");
         wield("boats:boat");
@@ -30,7 +29,7 @@ protected:
     bool is_seated(const char* name) { return mod<default_::Default>().player_attached[name]; }
 };
 
-TEST_F(BoatTest, ItCarriesItsDriverAcrossALakeAndStopsAtTheBeach) {
+TEST_F(Boats, ItCarriesItsDriverAcrossALakeAndStopsAtTheBeach) {
     const Object boat = launch();
     EXPECT_TRUE(wielded().empty());
     rightclick(boat);
@@ -53,7 +52,7 @@ TEST_F(BoatTest, ItCarriesItsDriverAcrossALakeAndStopsAtTheBeach) {
     EXPECT_FALSE(player().parent());
 }
 
-TEST_F(BoatTest, TheRudderIsReversedWhenGoingAstern) {
+TEST_F(Boats, TheRudderIsReversedWhenGoingAstern) {
     const Object boat = launch();
     rightclick(boat);
     const struct {
@@ -75,7 +74,7 @@ TEST_F(BoatTest, TheRudderIsReversedWhenGoingAstern) {
     EXPECT_NEAR(parse_number(data(boat)).value(), -2 * 0.06, 1e-9);
 }
 
-TEST_F(BoatTest, ItKeepsItsSpeedOverARestartAndGlidesToAHalt) {
+TEST_F(Boats, ItKeepsItsSpeedOverARestartAndGlidesToAHalt) {
     rightclick(launch());
     hold({.up = true});
     wait(1);
@@ -87,21 +86,21 @@ TEST_F(BoatTest, ItKeepsItsSpeedOverARestartAndGlidesToAHalt) {
     EXPECT_EQ(boat.velocity(), Vec3{});
 }
 
-TEST_F(BoatTest, UnderWayItRisesToTheSurfaceAndStopsOnLand) {
+TEST_F(Boats, UnderWayItRisesToTheSurfaceAndStopsOnLand) {
     const Object boat = launch();
     rightclick(boat);
     boat.set_position({2, -2.5, 0});
     hold({.up = true});
     ASSERT_TRUE(wait_until([&] { return boat.position()->y == 0.5 && boat.velocity().y == 0; }, 10));
 
-    host().map().set_node({-5, 0, 0}, {host().registry().content_id("absent:node")});
+    set_any_node({-5, 0, 0}, "absent:node");
     boat.set_position({-5, 0.95, 0});
     wait(1);
     EXPECT_NEAR(boat.position()->y, 0.9, 0.01);
     EXPECT_EQ(boat.velocity(), Vec3{});
 }
 
-TEST_F(BoatTest, ASeatIsFreeAgainHoweverItsDriverGoes) {
+TEST_F(Boats, ASeatIsFreeAgainHoweverItsDriverGoes) {
     const Object boat = launch();
     rightclick(boat);
     join("bob");
@@ -128,7 +127,7 @@ TEST_F(BoatTest, ASeatIsFreeAgainHoweverItsDriverGoes) {
     EXPECT_EQ(boat.velocity(), Vec3{});
 }
 
-TEST_F(BoatTest, APunchFreesTheDriverAndGivesOneBoat) {
+TEST_F(Boats, APunchFreesTheDriverAndGivesOneBoat) {
     const Object boat = launch();
     const Player driver = player();
     rightclick(boat);
@@ -143,7 +142,7 @@ TEST_F(BoatTest, APunchFreesTheDriverAndGivesOneBoat) {
     EXPECT_THAT(items(inventory()), ElementsAre("boats:boat"));
 }
 
-TEST_F(BoatTest, TakingItNeitherLosesNorDoublesIt) {
+TEST_F(Boats, TakingItNeitherLosesNorDoublesIt) {
     const Object boat = launch();
     give(ItemStack("default:dirt", 32 * 99));
     punch(boat);
@@ -152,7 +151,7 @@ TEST_F(BoatTest, TakingItNeitherLosesNorDoublesIt) {
     EXPECT_THAT(dropped_items(), ElementsAre("boats:boat"));
 }
 
-TEST_F(BoatTest, InCreativeModeItIsNeitherUsedUpNorGivenBack) {
+TEST_F(Boats, InCreativeModeItIsNeitherUsedUpNorGivenBack) {
     punch(launch("true"));
     EXPECT_EQ(count("boats:boat"), 1);
 }

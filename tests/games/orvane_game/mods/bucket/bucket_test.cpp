@@ -1,7 +1,7 @@
 #include "bucket/bucket.h"
 
+#include "tests/games/game_test.h"
 #include "tests/support/protected_area.h"
-#include "tests/support/world_test.h"
 
 namespace orvane::test {
 namespace {
@@ -20,16 +20,16 @@ struct Pouring {
     int level;
 };
 
-class BucketTest : public WorldTest {
+class Buckets : public GameTest {
 protected:
     void start_with(const char* liquid_finite) {
-        start({.mods = {"bucket"},
-               .load =
-                   [](Host& host) {
-                       host.mod<bucket::Bucket>().register_liquid({.source = "default:ice", .flowing = "default:snow"});
-                   },
-               .settings = {{"liquid_finite", liquid_finite}}});
-        join();
+        open_world({.mods = {"bucket"},
+                    .load =
+                        [](Host& host) {
+                            host.mod<bucket::Bucket>().register_liquid(
+                                {.source = "default:ice", .flowing = "default:snow"});
+                        },
+                    .settings = {{"liquid_finite", liquid_finite}}});
     }
 
     ItemStack scoop(std::string_view name, int level = 0) {
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(BucketTest, ItTakesAndPoursSources) {
+TEST_F(Buckets, ItTakesAndPoursSources) {
     start_with("false");
     EXPECT_EQ(scoop(source), "bucket:bucket_water 1 0 8");
     EXPECT_EQ(scoop("default:lava_source"), "bucket:bucket_lava 1 0 8");
@@ -66,7 +66,7 @@ TEST_F(BucketTest, ItTakesAndPoursSources) {
                      {"1e99", "air", 0, source, 8}});
 }
 
-TEST_F(BucketTest, FiniteLiquidsAddUp) {
+TEST_F(Buckets, FiniteLiquidsAddUp) {
     start_with("true");
     EXPECT_EQ(scoop(flowing, 3), "bucket:bucket_water 1 0 3");
     expect_pourings({{"3", "air", 0, flowing, 3},
@@ -77,10 +77,10 @@ TEST_F(BucketTest, FiniteLiquidsAddUp) {
                      {"200", "air", 0, source, 200}});
 }
 
-TEST_F(BucketTest, ItStaysFullWhereItCannotPour) {
+TEST_F(Buckets, ItStaysFullWhereItCannotPour) {
     start_with("false");
     wield("bucket:bucket_lava");
-    host().map().set_node(spot, {host().registry().content_id("absent:node")});
+    set_any_node(spot, "absent:node");
     place(spot.below());
     place(spot, {0, -1, 0});
     place({47, 0, 0}, {1, 0, 0});
@@ -98,7 +98,7 @@ TEST_F(BucketTest, ItStaysFullWhereItCannotPour) {
     EXPECT_EQ(node(spot.above()), "default:lava_source");
 }
 
-TEST_F(BucketTest, ProtectionRefusesAndIsLogged) {
+TEST_F(Buckets, ProtectionRefusesAndIsLogged) {
     start_with("false");
     const ProtectedArea land(host(), {spot, spot});
     output = {};

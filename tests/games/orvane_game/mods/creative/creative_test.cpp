@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/games/game_test.h"
 #include "tests/support/protected_area.h"
-#include "tests/support/world_test.h"
 
 namespace orvane::test {
 namespace {
@@ -16,20 +16,19 @@ using testing::Not;
 
 constexpr NodePos spot{5, 1, 5};
 
-class CreativeTest : public WorldTest {
+class Creative : public GameTest {
 protected:
     void start_mode(const char* creative_mode) {
-        start({.mods = {"creative"},
-               .load =
-                   [](Host& host) {
-                       host.registry().register_craftitem({.name = "test:listed", .description = "Listed"});
-                       host.registry().register_craftitem({.name = "test:nameless"});
-                       host.registry().register_craftitem({.name = "test:hidden",
-                                                           .description = "Hidden",
-                                                           .groups = {{"not_in_creative_inventory", 1}}});
-                   },
-               .settings = {{"creative_mode", creative_mode}}});
-        join();
+        open_world({.mods = {"creative"},
+                    .load =
+                        [](Host& host) {
+                            host.registry().register_craftitem({.name = "test:listed", .description = "Listed"});
+                            host.registry().register_craftitem({.name = "test:nameless"});
+                            host.registry().register_craftitem({.name = "test:hidden",
+                                                                .description = "Hidden",
+                                                                .groups = {{"not_in_creative_inventory", 1}}});
+                        },
+                    .settings = {{"creative_mode", creative_mode}}});
         step();
     }
 
@@ -38,7 +37,7 @@ protected:
     Slot trash() { return {inventory("creative_trash"), "main", 0}; }
 };
 
-TEST_F(CreativeTest, ThePagesShowEveryListedItem) {
+TEST_F(Creative, ThePagesShowEveryListedItem) {
     start_mode("true");
     const std::vector<std::string> listed = items(inventory("creative"));
     EXPECT_TRUE(std::ranges::is_sorted(listed));
@@ -70,7 +69,7 @@ TEST_F(CreativeTest, ThePagesShowEveryListedItem) {
     }
 }
 
-TEST_F(CreativeTest, TheSupplyIsEndlessAndTheTrashBottomless) {
+TEST_F(Creative, TheSupplyIsEndlessAndTheTrashBottomless) {
     start_mode("true");
     const ItemStack first = inventory("creative").stack("main", 0);
     EXPECT_EQ(move(supply(0), own(0)), 1);
@@ -85,7 +84,7 @@ TEST_F(CreativeTest, TheSupplyIsEndlessAndTheTrashBottomless) {
     EXPECT_EQ(inventory("creative").stack("main", 0), first);
 }
 
-TEST_F(CreativeTest, TheHandDigsOneOfEachKindAndPlacingIsFree) {
+TEST_F(Creative, TheHandDigsOneOfEachKindAndPlacingIsFree) {
     start_mode("true");
     for (const char* name : {"default:stone", "default:stone", "default:clay"}) {
         setnode(spot, name);
@@ -102,7 +101,7 @@ TEST_F(CreativeTest, TheHandDigsOneOfEachKindAndPlacingIsFree) {
     EXPECT_FALSE(dig(spot.below()));
 }
 
-TEST_F(CreativeTest, WithoutCreativeModeEverythingIsRefused) {
+TEST_F(Creative, WithoutCreativeModeEverythingIsRefused) {
     start_mode("false");
     wield("default:stone");
     EXPECT_EQ(move(supply(0), own(1)), 0);

@@ -1,24 +1,16 @@
 #pragma once
 
 #include "default/default.h"
-#include "tests/support/world_test.h"
+#include "tests/games/game_test.h"
 
 namespace orvane::test {
 
 // The base world alone, flat, with alice in it.
-class BaseWorldTest : public WorldTest {
+class BaseWorldTest : public GameTest {
 protected:
     static constexpr NodePos ground{2, 0, 2}, spot = ground.above();
 
-    void SetUp() override {
-        start({.mods = {"default"}, .settings = {{"time_speed", "0"}}});
-        join();
-    }
-
-    void build(const ItemStack& item) {
-        wield(item);
-        place(ground);
-    }
+    void SetUp() override { open_world({.mods = {"default"}, .settings = {{"time_speed", "0"}}}); }
 
     // Moves a stack, as the acting player, from their last slot into the node at `spot`.
     int put(const ItemStack& stack, const std::string& list, int index = 0) {
@@ -31,12 +23,6 @@ protected:
         return move({inventory(spot), list, index}, {inventory(), "main", 30});
     }
 
-    void protect_from_bob(NodePos guarded) {
-        host().interaction().register_protection(
-            [guarded](NodePos pos, std::string_view name) { return pos == guarded && name == "bob"; },
-            [this](NodePos, std::string_view) { ++violations; });
-    }
-
     // The text of a form, from its parts between the theme and the hotbar's backgrounds.
     static std::string form(std::string_view size, std::string_view body, std::string_view hotbar_y) {
         std::string text = str(size, "bgcolor[#080808BB;true]background[5,5;1,1;gui_formbg.png;true]",
@@ -44,8 +30,6 @@ protected:
         for (int x = 0; x < 8; ++x) text += str("image[", x, ",", hotbar_y, ";1,1;gui_hb_bg.png]");
         return text;
     }
-
-    int violations = 0;
 };
 
 }  // namespace orvane::test

@@ -1,4 +1,5 @@
 #include "tests/games/orvane_game/mods/default/base_world_test.h"
+#include "tests/support/protected_area.h"
 
 namespace orvane::test {
 namespace {
@@ -9,7 +10,7 @@ using testing::IsEmpty;
 using Containers = BaseWorldTest;
 
 TEST_F(Containers, ChestIsOpenToAllLogsTransfersAndIsDugOnlyWhenEmpty) {
-    build("default:chest");
+    build(spot, "default:chest");
     join("bob");
     place(spot);
     EXPECT_EQ(last_form().text, form("size[8,9]",
@@ -27,7 +28,7 @@ TEST_F(Containers, ChestIsOpenToAllLogsTransfersAndIsDugOnlyWhenEmpty) {
 }
 
 TEST_F(Containers, LockedChestAnswersOnlyToItsOwner) {
-    build("default:chest_locked");
+    build(spot, "default:chest_locked");
     EXPECT_EQ(meta(spot, "infotext"), "Locked Chest (owned by alice)");
     place(spot);
     EXPECT_EQ(last_form().name, "default:chest_locked");
@@ -65,7 +66,7 @@ TEST_F(Containers, LockedChestSetByCodeIsShutToEverybody) {
 }
 
 TEST_F(Containers, BookshelfTakesBooksOneAtATime) {
-    build("default:bookshelf");
+    build(spot, "default:bookshelf");
     EXPECT_EQ(meta(spot, "formspec"), form("size[8,7;]",
                                            "list[context;books;0,0.3;8,2;]list[current_player;main;0,2.85;8,1;]"
                                            "list[current_player;main;0,4.08;8,3;8]",
@@ -85,7 +86,7 @@ using Sign = BaseWorldTest;
 
 TEST_F(Sign, KeepsHostileTextAsTypedWithoutBreakingItsFormOrTheLog) {
     const std::string text = " ]button[0,0;1,1;x;${formspec}]\nACTION: forged ";
-    build("default:sign_wall");
+    build(spot, "default:sign_wall");
     EXPECT_EQ(meta(spot, "infotext"), "\"\"");
     output = {};
     submit(spot, {{"text", text}});
@@ -100,14 +101,14 @@ TEST_F(Sign, KeepsHostileTextAsTypedWithoutBreakingItsFormOrTheLog) {
 }
 
 TEST_F(Sign, OnProtectedLandReportsTheWriterAndStaysAsItIs) {
-    build("default:sign_wall");
+    build(spot, "default:sign_wall");
     submit(spot, {{"text", "mine"}});
-    protect_from_bob(spot);
+    const ProtectedArea land(host(), {spot, spot}, "alice");
     join("bob");
     output = {};
     submit(spot, {{"text", "no, mine"}});
     EXPECT_EQ(meta(spot, "text"), "mine");
-    EXPECT_EQ(violations, 1);
+    EXPECT_THAT(land.violations(), ElementsAre(str("bob at ", spot)));
     EXPECT_THAT(log_lines(), IsEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "tests/games/orvane_game/mods/default/base_world_test.h"
+#include "tests/support/protected_area.h"
 
 namespace orvane::test {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(Furnace, EachSlotTakesOnlyWhatBelongsThere) {
     EXPECT_EQ(put("default:wood 9", "fuel"), 9);
     EXPECT_EQ(infotext(), "Furnace is empty");
 
-    protect_from_bob(spot);
+    const ProtectedArea land(host(), {spot, spot}, "alice");
     join("bob");
     EXPECT_EQ(take("fuel"), 0);
     EXPECT_EQ(put("default:sand", "src"), 0);

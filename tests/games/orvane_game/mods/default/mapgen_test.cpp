@@ -1,5 +1,5 @@
-#include "default/ores.h"
-#include "default/scatter.h"
+#include "default/mapgen/generate_ore.h"
+#include "default/mapgen/scatter.h"
 #include "tests/games/orvane_game/mods/default/base_world_test.h"
 
 namespace orvane::test {
@@ -88,11 +88,10 @@ TEST_F(Mapgen, GenerateOreFillsItsBandAndRefusesArgumentsOutsideItsLimits) {
         testing::AllOf(SizeIs(testing::Gt(100)), testing::Each(testing::Field(&NodePos::y, testing::AnyOf(-3, -2)))));
 }
 
-using Ores = WorldTest;
+using Ores = GameTest;
 
 TEST_F(Ores, PocketsOfWaterComeOnlyWithTheIndevGenerator) {
-    start({.mods = {"default"}});
-    join();
+    open_world({.mods = {"default"}});
     EXPECT_THAT(find("default:water_source", {-32, -32, -32}, {47, 47, 47}), IsEmpty());
     restart({.mods = {"default"}, .settings = {{"mg_name", "indev"}}});
     go_to({0, -70, 0});

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "tests/games/orvane_game/mods/default/base_world_test.h"
+#include "tests/support/protected_area.h"
 
 namespace orvane::test {
 namespace {
@@ -24,11 +25,11 @@ TEST_F(Plants, GrassFollowsWhatLiesOnTheDirt) {
         {dirt, "default:snow", "default:dirt_with_snow"},
         {dirt, "default:water_source", dirt},
         {dirt, "default:stone", dirt},
-        {dirt, "gone:node", dirt},
+        {dirt, "absent:node", dirt},
         {grass, "default:stone", dirt},
         {grass, "default:water_source", dirt},
         {grass, "default:leaves", grass},
-        {grass, "gone:node", grass},
+        {grass, "absent:node", grass},
         {"default:dirt_with_grass_footsteps", "default:stone", "default:dirt_with_grass_footsteps"},
     };
     // Each case is a long row, so that some of it has its turn within the wait.
@@ -36,8 +37,7 @@ TEST_F(Plants, GrassFollowsWhatLiesOnTheDirt) {
     for (int index = 0; const auto& each : cases) {
         const auto [from, to] = row(index++);
         fill(from, to, each.soil);
-        const ContentId cover = host().registry().content_id(each.cover);
-        for (NodePos pos = from.above(); pos.x <= to.x; ++pos.x) host().map().set_node(pos, {cover, 1});
+        for (NodePos pos = from.above(); pos.x <= to.x; ++pos.x) set_any_node(pos, each.cover, 1);
     }
     set_time(0);
     wait(40);
@@ -51,7 +51,7 @@ TEST_F(Plants, GrassFollowsWhatLiesOnTheDirt) {
 }
 
 TEST_F(Plants, SnowWhitensTheGrassAtOnce) {
-    build("default:snow");
+    build(spot, "default:snow");
     EXPECT_EQ(node(ground), "default:dirt_with_snow");
 }
 
@@ -78,14 +78,14 @@ TEST_F(Plants, DiggingAColumnBringsDownWhatStandsOnIt) {
     }
 
     fill(spot, spot.above(3), "default:papyrus");
-    protect_from_bob(spot.above(2));
+    const ProtectedArea land(host(), {spot.above(2), spot.above(2)}, "alice");
     join("bob");
     dig(spot);
     EXPECT_EQ(count("default:papyrus"), 2);
 }
 
 TEST_F(Plants, LeavesAndApplesFallAwayFromTrunksUnlessAPlayerPlacedTheApple) {
-    build("default:apple");
+    build(spot, "default:apple");
     setnode({9, 5, 9}, "default:apple");
     fill({-25, 5, -25}, {-11, 5, -11}, "default:leaves");
     setnode({-18, 5, -18}, "default:jungletree");

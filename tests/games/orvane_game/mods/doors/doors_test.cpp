@@ -2,21 +2,21 @@
 
 #include <numbers>
 
+#include "tests/games/game_test.h"
 #include "tests/support/protected_area.h"
-#include "tests/support/world_test.h"
 
 namespace orvane::test {
 namespace {
 
 using testing::ElementsAre;
+
 constexpr NodePos ground{2, 0, 2}, lower = ground.above(), upper = lower.above();
 
-class Doors : public WorldTest {
+class Doors : public GameTest {
 protected:
-    void open_world(WorldSetup setup = {}) {
+    void start_doors(WorldSetup setup = {}) {
         setup.mods = {"doors"};
-        start(setup);
-        join();
+        open_world(std::move(setup));
         look(0);
     }
 
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(Doors, ACraftedDoorFacesThePlacerAndSwingsByEitherHalf) {
-    open_world();
+    start_doors();
     const std::vector<std::string> row{"default:wood", "default:junglewood"};
     EXPECT_EQ(craft({row, row, row}), ItemStack("doors:door_wood"));
     wield("doors:door_wood");
@@ -49,7 +49,7 @@ TEST_F(Doors, ACraftedDoorFacesThePlacerAndSwingsByEitherHalf) {
 }
 
 TEST_F(Doors, ADoorWithAnotherAtItsLeftIsMirrored) {
-    open_world();
+    start_doors();
     wield("doors:door_wood 8");
     const NodePos rights[] = {{1, 0, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 0, 1}};
     for (int facing = 0; facing < 4; ++facing) {
@@ -65,10 +65,10 @@ TEST_F(Doors, ADoorWithAnotherAtItsLeftIsMirrored) {
 }
 
 TEST_F(Doors, PlacingNeedsTwoFreeNodesThatAreNotProtected) {
-    open_world();
+    start_doors();
     wield("doors:door_wood");
-    for (const char* obstacle : {"default:stone", "gone:node"}) {
-        host().map().set_node(upper, {host().registry().content_id(obstacle)});
+    for (const char* obstacle : {"default:stone", "absent:node"}) {
+        set_any_node(upper, obstacle);
         place(ground);
         EXPECT_EQ(node(lower), "air") << obstacle;
     }
@@ -84,7 +84,7 @@ TEST_F(Doors, PlacingNeedsTwoFreeNodesThatAreNotProtected) {
 }
 
 TEST_F(Doors, CreativeModeKeepsTheItem) {
-    open_world({.settings = {{"creative_mode", "true"}}});
+    start_doors({.settings = {{"creative_mode", "true"}}});
     wield("doors:door_glass");
     place(ground);
     EXPECT_EQ(node(upper), "doors:door_glass_t_1");
@@ -92,7 +92,7 @@ TEST_F(Doors, CreativeModeKeepsTheItem) {
 }
 
 TEST_F(Doors, DiggingEitherHalfTakesBothAndGivesOneDoor) {
-    open_world();
+    start_doors();
     for (const NodePos half : {lower, upper}) {
         wield("doors:door_wood");
         place(ground);
@@ -103,7 +103,7 @@ TEST_F(Doors, DiggingEitherHalfTakesBothAndGivesOneDoor) {
 }
 
 TEST_F(Doors, ASteelDoorObeysItsPlacerAloneAlsoAfterARestart) {
-    open_world();
+    start_doors();
     wield("doors:door_steel");
     place(ground);
     place(upper);
@@ -126,7 +126,7 @@ TEST_F(Doors, ASteelDoorObeysItsPlacerAloneAlsoAfterARestart) {
 }
 
 TEST_F(Doors, AHalfTogglesOnlyWithItsPartnerHoweverThatIsTurned) {
-    open_world();
+    start_doors();
     setnode(lower, "doors:door_wood_b_1");
     setnode(upper, "doors:door_wood_t_2");
     place(lower);
@@ -137,7 +137,7 @@ TEST_F(Doors, AHalfTogglesOnlyWithItsPartnerHoweverThatIsTurned) {
 }
 
 TEST_F(Doors, ATrapdoorGoesByItsStoredStateAndKeepsItsFacing) {
-    open_world();
+    start_doors();
     const std::vector<std::string> row(3, "default:wood");
     EXPECT_EQ(craft({row, row}), ItemStack("doors:trapdoor 2"));
     setnode(lower, "doors:trapdoor_open", 2);
@@ -153,12 +153,14 @@ TEST_F(Doors, ATrapdoorGoesByItsStoredStateAndKeepsItsFacing) {
 }
 
 TEST_F(Doors, AnotherModRegistersItsOwn) {
-    open_world({.load = [](Host& host) { doors::register_door(host, "test:gate", {.tiles_top = {"front", "side"}}); }});
+    start_doors({.load = [](Host& host) {
+        doors::register_door(host, "test:gate", {.tiles_top = {"front", "side"}});
+    }});
     wield("test:gate");
     place(ground);
     place(upper);
     EXPECT_EQ(door(), "test:gate_b_2 1, test:gate_t_2 1");
-    const NodeDef& half = *host().registry().node_def(host().map().content(upper));
+    const NodeDef& half = def(upper);
     EXPECT_EQ(half.tiles.at(4).name, "front^[transformfx");
     EXPECT_EQ(half.groups["not_in_creative_inventory"], 1);
 }

@@ -1,6 +1,6 @@
 #include "farming/farming.h"
 
-#include "tests/support/world_test.h"
+#include "tests/games/game_test.h"
 
 namespace orvane::test {
 namespace {
@@ -13,11 +13,10 @@ using testing::Le;
 constexpr NodePos field{5, 0, 5};
 constexpr NodePos crop = field.above();
 
-class FarmingTest : public WorldTest {
+class Farming : public GameTest {
 protected:
     void start_at_noon(std::function<void(Host&)> load = {}) {
-        start({.mods = {"farming"}, .load = std::move(load), .settings = {{"time_speed", "0"}}});
-        join();
+        open_world({.mods = {"farming"}, .load = std::move(load), .settings = {{"time_speed", "0"}}});
         set_time(0.5);
     }
 
@@ -27,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(FarmingTest, WheatGrowsFromSeedToBreadUnderOpenSky) {
+TEST_F(Farming, WheatGrowsFromSeedToBreadUnderOpenSky) {
     start_at_noon();
     const std::string wood = "default:wood", stick = "default:stick";
     ASSERT_EQ(craft({{wood, wood}, {"", stick}, {"", stick}}), "farming:hoe_wood");
@@ -62,7 +61,7 @@ TEST_F(FarmingTest, WheatGrowsFromSeedToBreadUnderOpenSky) {
     EXPECT_EQ(player().hp(), 14);
 }
 
-TEST_F(FarmingTest, AHoeTillsOnlyOpenUntilledGround) {
+TEST_F(Farming, AHoeTillsOnlyOpenUntilledGround) {
     start_at_noon();
     wield("farming:hoe_steel");
     const struct {
@@ -86,7 +85,7 @@ TEST_F(FarmingTest, AHoeTillsOnlyOpenUntilledGround) {
     EXPECT_THAT(sounds(), ElementsAre("default_dig_crumbly", "default_dig_crumbly"));
 }
 
-TEST_F(FarmingTest, AHoeOfAnotherModLastsForItsUses) {
+TEST_F(Farming, AHoeOfAnotherModLastsForItsUses) {
     start_at_noon([](Host& host) { host.mod<farming::Farming>().register_hoe("test:hoe", {.max_uses = 3}); });
     wield("test:hoe");
     for (int x = 0; x < 5; ++x) use({x, 0, 0});
@@ -94,13 +93,13 @@ TEST_F(FarmingTest, AHoeOfAnotherModLastsForItsUses) {
     EXPECT_TRUE(wielded().empty());
 }
 
-TEST_F(FarmingTest, ASeedGoesOnlyOnTopOfTilledSoil) {
+TEST_F(Farming, ASeedGoesOnlyOnTopOfTilledSoil) {
     start_at_noon();
     wield("farming:seed_cotton 2");
     place(field);
     setnode(crop, "farming:soil");
     place(crop, {1, 0, 0});
-    host().map().set_node(crop.above(), {host().registry().content_id("absent:node")});
+    set_any_node(crop.above(), "absent:node");
     place(crop);
     EXPECT_EQ(wielded().count, 2);
 
@@ -112,7 +111,7 @@ TEST_F(FarmingTest, ASeedGoesOnlyOnTopOfTilledSoil) {
     EXPECT_THAT(dropped_items(), ElementsAre("farming:seed_cotton"));
 }
 
-TEST_F(FarmingTest, SoilFollowsTheWaterAndWhatStandsOnIt) {
+TEST_F(Farming, SoilFollowsTheWaterAndWhatStandsOnIt) {
     start_at_noon();
     const struct {
         const char *soil, *cover;
@@ -140,7 +139,7 @@ TEST_F(FarmingTest, SoilFollowsTheWaterAndWhatStandsOnIt) {
     }
 }
 
-TEST_F(FarmingTest, PlantsNeedFertileWetSoilAndTheRightLight) {
+TEST_F(Farming, PlantsNeedFertileWetSoilAndTheRightLight) {
     start_at_noon([](Host& host) {
         auto& farming = host.mod<farming::Farming>();
         EXPECT_FALSE(farming.register_plant("test:nothing", {}));
@@ -172,7 +171,7 @@ TEST_F(FarmingTest, PlantsNeedFertileWetSoilAndTheRightLight) {
     }
 }
 
-TEST_F(FarmingTest, GrassNowAndThenGivesASeedInsteadOfItself) {
+TEST_F(Farming, GrassNowAndThenGivesASeedInsteadOfItself) {
     start_at_noon();
     for (const char* grass : {"default:grass_4", "default:junglegrass"}) {
         for (int i = 0; i < 400; ++i) {

@@ -1,22 +1,22 @@
+#include "tests/games/game_test.h"
 #include "tests/support/protected_area.h"
-#include "tests/support/world_test.h"
 
 namespace orvane::test {
 namespace {
 
 using testing::ElementsAre;
+
 constexpr NodePos spot{2, 3, 2};
 
-class Screwdriver : public WorldTest {
+class Screwdriver : public GameTest {
 protected:
     Screwdriver() {
-        start({.mods = {"screwdriver", "stairs"}, .load = [](Host& host) {
-                   host.registry().register_node({.name = "test:drift",
-                                                  .drawtype = DrawType::nodebox,
-                                                  .node_box = {.type = NodeBox::Type::leveled},
-                                                  .paramtype2 = ParamType2::facedir});
-               }});
-        join();
+        open_world({.mods = {"screwdriver", "stairs"}, .load = [](Host& host) {
+                        host.registry().register_node({.name = "test:drift",
+                                                       .drawtype = DrawType::nodebox,
+                                                       .node_box = {.type = NodeBox::Type::leveled},
+                                                       .paramtype2 = ParamType2::facedir});
+                    }});
         setnode(spot, "stairs:stair_wood");
     }
 
@@ -79,8 +79,8 @@ TEST_F(Screwdriver, ItBreaksOnIts201stTurnAndAChestKeepsItsContent) {
 
 TEST_F(Screwdriver, WhatCannotOrMayNotTurnCostsNoWear) {
     take_in_mode(1);
-    for (const char* name : {"default:stone", "default:torch", "test:drift", "gone:node"}) {
-        host().map().set_node(spot, {host().registry().content_id(name)});
+    for (const char* name : {"default:stone", "default:torch", "test:drift", "absent:node"}) {
+        set_any_node(spot, name);
         use(spot);
         EXPECT_EQ(param2(spot), 0) << name;
     }

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "tests/support/world_test.h"
+#include "tests/games/game_test.h"
 
 namespace orvane::test {
 namespace {
@@ -8,11 +8,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Homes : public WorldTest {
+class Homes : public GameTest {
 protected:
     Homes() {
-        start({.mods = {"sethome"}});
-        join();
+        open_world({.mods = {"sethome"}});
         grant("home");
     }
 

@@ -1,29 +1,29 @@
 #include "stairs/stairs.h"
 
 #include "stairs/materials.h"
+#include "tests/games/game_test.h"
 #include "tests/support/protected_area.h"
-#include "tests/support/world_test.h"
 
 namespace orvane::test {
 namespace {
 
 using testing::ElementsAre;
+
 constexpr NodePos spot{0, 5, 0}, underside{0, -1, 0}, side{1, 0, 0};
 const std::string slab = "stairs:slab_wood";
 
-class Stairs : public WorldTest {
+class Stairs : public GameTest {
 protected:
-    void open_world(WorldSetup setup = {}) {
+    void start_stairs(WorldSetup setup = {}) {
         setup.mods = {"stairs"};
-        start(setup);
-        join();
+        open_world(std::move(setup));
     }
 
     std::string turned(NodePos pos) { return str(node(pos), " ", param2(pos)); }
 };
 
 TEST_F(Stairs, EveryMaterialMakesStairsBothWaysRoundAndSlabs) {
-    open_world();
+    start_stairs();
     for (const stairs::Material& material : stairs::base_materials()) {
         const std::string& r = material.recipeitem;
         const ItemStack stair("stairs:stair_" + material.subname, 6);
@@ -35,7 +35,7 @@ TEST_F(Stairs, EveryMaterialMakesStairsBothWaysRoundAndSlabs) {
 }
 
 TEST_F(Stairs, AStairRisesAwayFromThePlacerAndHangsUnderACeiling) {
-    open_world();
+    start_stairs();
     setnode(spot, "default:stone");
     wield("stairs:stair_wood 8");
     const struct {
@@ -54,7 +54,7 @@ TEST_F(Stairs, AStairRisesAwayFromThePlacerAndHangsUnderACeiling) {
 }
 
 TEST_F(Stairs, ASlabCompletesItsLikeOrTakesTheHalfThatFits) {
-    open_world();
+    start_stairs();
     const struct {
         std::string pointed;
         int facing;
@@ -83,7 +83,7 @@ TEST_F(Stairs, ASlabCompletesItsLikeOrTakesTheHalfThatFits) {
 }
 
 TEST_F(Stairs, ASlabInFrontOfThePointedFaceIsCompletedUnlessProtected) {
-    open_world();
+    start_stairs();
     wield(slab + " 3");
     setnode(spot, "default:stone");
     setnode(spot + side, slab, 20);
@@ -99,7 +99,7 @@ TEST_F(Stairs, ASlabInFrontOfThePointedFaceIsCompletedUnlessProtected) {
 }
 
 TEST_F(Stairs, AnotherModsSlabsMergeAndAreKeptWhenAHandlerSaysSo) {
-    open_world({.load = [](Host& host) {
+    start_stairs({.load = [](Host& host) {
         host.mod<stairs::Stairs>().register_slab({.subname = "glass", .recipeitem = "default:glass"});
         host.events().on_placenode([](NodePos, Node, const Player&) { return true; });
     }});
@@ -111,7 +111,7 @@ TEST_F(Stairs, AnotherModsSlabsMergeAndAreKeptWhenAHandlerSaysSo) {
 }
 
 TEST_F(Stairs, OldUpsideDownNodesBecomeTurnedOnes) {
-    open_world();
+    start_stairs();
     setnode(spot, "stairs:stair_brickupside_down", 1);
     setnode(spot + side, "stairs:slab_woodupside_down");
     wait(2);

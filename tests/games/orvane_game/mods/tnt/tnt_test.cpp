@@ -1,6 +1,6 @@
 #include "tnt/tnt.h"
 
-#include "tests/support/world_test.h"
+#include "tests/games/game_test.h"
 
 namespace orvane::test {
 namespace {
@@ -13,7 +13,7 @@ using testing::StartsWith;
 constexpr NodePos deep{10, -15, 10};  // in solid rock
 constexpr NodePos high{10, 20, 10};   // in open air
 
-class TntTest : public WorldTest {
+class Tnt : public GameTest {
 protected:
     void start_with(const char* radius_max = "25") {
         start({.mods = {"tnt"},
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(TntTest, ATorchLightsItAndFourSecondsLaterThereIsAHole) {
+TEST_F(Tnt, ATorchLightsItAndFourSecondsLaterThereIsAHole) {
     start_with();
     const Area rock = Area::around(deep, 2);
     fill(rock.min, rock.max, "default:stone");
@@ -64,7 +64,7 @@ TEST_F(TntTest, ATorchLightsItAndFourSecondsLaterThereIsAHole) {
     EXPECT_EQ(node(deep), "air");
 }
 
-TEST_F(TntTest, TntThatIsGoneDoesNotExplode) {
+TEST_F(Tnt, TntThatIsGoneDoesNotExplode) {
     start_with();
     setnode(deep, "tnt:tnt");
     mod<tnt::Tnt>().burn(deep);
@@ -73,12 +73,12 @@ TEST_F(TntTest, TntThatIsGoneDoesNotExplode) {
     EXPECT_THAT(output.prints, IsEmpty());
 }
 
-TEST_F(TntTest, WoodBurnsAndOtherDropsComeInFullStacks) {
+TEST_F(Tnt, WoodBurnsAndOtherDropsComeInFullStacks) {
     start_with();
     const Area cube = Area::around(high, 2);
     fill(cube.min, cube.max, "default:clay");
     setnode(high.above(), "default:wood");
-    host().map().set_node(high.below(), {host().registry().content_id("absent:node")});
+    set_any_node(high.below(), "absent:node");
     detonate(high);
 
     EXPECT_EQ(node(high.above()), "fire:basic_flame");
@@ -89,14 +89,14 @@ TEST_F(TntTest, WoodBurnsAndOtherDropsComeInFullStacks) {
     EXPECT_THAT(dropped_items(), testing::UnorderedElementsAreArray(expected));
 }
 
-TEST_F(TntTest, UnloadedSpaceIsNeitherDestroyedNorDropped) {
+TEST_F(Tnt, UnloadedSpaceIsNeitherDestroyedNorDropped) {
     start_with();
     detonate({47, 47, 47});
     EXPECT_THAT(output.prints, ElementsAre("TNT exploded=1 radius=2 destroyed=0"));
     EXPECT_THAT(dropped_items(), IsEmpty());
 }
 
-TEST_F(TntTest, AChainGrowsTheBlastUpToTheCapAndLightsTheRest) {
+TEST_F(Tnt, AChainGrowsTheBlastUpToTheCapAndLightsTheRest) {
     const struct {
         const char* radius_max;
         int blocks;
@@ -123,7 +123,7 @@ TEST_F(TntTest, AChainGrowsTheBlastUpToTheCapAndLightsTheRest) {
     }
 }
 
-TEST_F(TntTest, ABlastHurtsAndThrowsByDistance) {
+TEST_F(Tnt, ABlastHurtsAndThrowsByDistance) {
     start_with();
     const Vec3 center = high.center();
     go_to(center.above(4));
@@ -143,7 +143,7 @@ TEST_F(TntTest, ABlastHurtsAndThrowsByDistance) {
     EXPECT_EQ(item.velocity().x, 1);
 }
 
-TEST_F(TntTest, GunpowderBurnsAlongItsTrailOneNodeASecond) {
+TEST_F(Tnt, GunpowderBurnsAlongItsTrailOneNodeASecond) {
     start_with();
     const NodePos trail[] = {{0, 1, 0}, {1, 1, 0}, {2, 2, 0}, {2, 1, 1}};
     const NodePos diagonal{-1, 1, -1};
@@ -163,7 +163,7 @@ TEST_F(TntTest, GunpowderBurnsAlongItsTrailOneNodeASecond) {
     EXPECT_THAT(sounds(), Contains("tnt_explode"));
 }
 
-TEST_F(TntTest, LavaSetsItOff) {
+TEST_F(Tnt, LavaSetsItOff) {
     start_with();
     setnode(deep, "tnt:tnt");
     setnode(deep.above(), "default:lava_source");

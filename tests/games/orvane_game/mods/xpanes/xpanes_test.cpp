@@ -1,29 +1,22 @@
 #include "xpanes/xpanes.h"
 
-#include "tests/support/world_test.h"
+#include "tests/games/game_test.h"
 
 namespace orvane::test {
 namespace {
 
 using testing::ElementsAre;
+
 constexpr NodePos spot{3, 1, 3}, east{4, 1, 3}, north{3, 1, 4}, west{2, 1, 3}, south{3, 1, 2};
 
-class Panes : public WorldTest {
+class Panes : public GameTest {
 protected:
     Panes() {
-        start({.mods = {"xpanes", "stairs"}, .load = [](Host& host) {
-                   host.mod<xpanes::Xpanes>().register_pane(
-                       "pane_red", {.node = {.groups = {{"pane", 1}}}, .recipe = {{"default:apple"}}});
-               }});
-        join();
+        open_world({.mods = {"xpanes", "stairs"}, .load = [](Host& host) {
+                        host.mod<xpanes::Xpanes>().register_pane(
+                            "pane_red", {.node = {.groups = {{"pane", 1}}}, .recipe = {{"default:apple"}}});
+                    }});
     }
-
-    void build(NodePos pos, const char* item) {
-        wield(item);
-        place(pos.below());
-    }
-
-    const NodeDef& def(NodePos pos) { return *host().registry().node_def(host().map().content(pos)); }
 };
 
 TEST_F(Panes, APaneFollowsItsNeighboursAsTheyArePlacedAndDug) {
@@ -53,7 +46,7 @@ TEST_F(Panes, APaneFollowsItsNeighboursAsTheyArePlacedAndDug) {
 TEST_F(Panes, ShapedUnknownAndUnloadedNodesDoNotConnect) {
     setnode(east, "stairs:stair_wood");
     setnode(north, "default:stone");
-    host().map().set_node(west, {host().registry().content_id("gone:node")});
+    set_any_node(west, "absent:node");
     build(spot, "xpanes:pane");
     EXPECT_EQ(node(spot), "xpanes:pane_2");
     build({47, 1, 0}, "xpanes:pane");

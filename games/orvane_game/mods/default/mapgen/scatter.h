@@ -28,6 +28,4 @@ void scatter(const Map&, const Area& chunk, std::uint64_t seed, const Scatter&,
 // The highest node of a column between y = 30 and 0 that is not air. Plants, liquids and "ignore" count.
 std::optional<NodePos> find_ground(const Map&, int x, int z);
 
-bool is_buildable_to(Host&, NodePos);
-
 }  // namespace orvane::default_

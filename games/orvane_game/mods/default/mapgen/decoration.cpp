@@ -1,9 +1,11 @@
-#include "default/decoration.h"
+#include "default/mapgen/decoration.h"
 
 #include <algorithm>
 
-#include "default/cells.h"
-#include "default/scatter.h"
+#include "default/mapgen/cells.h"
+#include "default/mapgen/scatter.h"
+#include "default/nodes/shapes.h"
+#include "default/placing.h"
 
 namespace orvane::default_ {
 namespace {
@@ -29,7 +31,6 @@ constexpr int bank_height = 1;  // level with the sea
 constexpr int highest_nyancat = -32;
 constexpr int nodes_per_nyancat_try = 16 * 16 * 16;
 constexpr std::uint64_t nyancat_seed_offset = 9324342;
-constexpr NodePos tail_directions[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
 
 }  // namespace
 
@@ -44,7 +45,9 @@ Decoration::Decoration(Host& host)
       dry_shrub_(host.registry().content_id("default:dry_shrub")),
       nyancat_(host.registry().content_id("default:nyancat")),
       rainbow_(host.registry().content_id("default:nyancat_rainbow")) {
-    for (int size = 1; ContentId & grass : grasses_) grass = host.registry().content_id(str("default:grass_", size++));
+    for (int size = 1; size <= grass_sizes; ++size) {
+        grasses_.push_back(host.registry().content_id(str("default:grass_", size)));
+    }
 }
 
 void Decoration::decorate(const Area& chunk, std::uint64_t seed) const {
@@ -94,7 +97,8 @@ void Decoration::generate_nyancats(std::uint64_t seed, const Area& chunk) const 
 void Decoration::make_nyancat(NodePos pos, int facedir, int length) const {
     const auto facing = static_cast<std::uint8_t>(facedir >= 0 && facedir <= 3 ? facedir : 0);
     map_.set_node(pos, {nyancat_, facing});
-    for (int step = 1; step <= length; ++step) map_.set_node(pos + tail_directions[facing] * step, {rainbow_, facing});
+    const NodePos tail = facing_directions[facing];
+    for (int step = 1; step <= length; ++step) map_.set_node(pos + tail * step, {rainbow_, facing});
 }
 
 }  // namespace orvane::default_

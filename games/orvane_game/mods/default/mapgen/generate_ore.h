@@ -1,4 +1,3 @@
-// What the terrain is made of, and what lies in it.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +6,6 @@
 #include "platform/host.h"
 
 namespace orvane::default_ {
-
-void register_mapgen_aliases(Registry&);
-void register_ores(Host&);
 
 struct OreScatter {
     std::string name;

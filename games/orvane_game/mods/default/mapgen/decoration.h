@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -32,7 +32,7 @@ private:
     Map& map_;
     const NodeSet& water_source_;
     ContentId dirt_with_grass_, desert_sand_, papyrus_, cactus_, dry_shrub_, nyancat_, rainbow_;
-    std::array<ContentId, 5> grasses_;
+    std::vector<ContentId> grasses_;
 };
 
 }  // namespace orvane::default_

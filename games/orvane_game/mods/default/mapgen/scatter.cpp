@@ -1,4 +1,4 @@
-#include "default/scatter.h"
+#include "default/mapgen/scatter.h"
 
 namespace orvane::default_ {
 namespace {
@@ -35,11 +35,6 @@ std::optional<NodePos> find_ground(const Map& map, int x, int z) {
         if (map.content(pos) != ContentId::air) return pos;
     }
     return std::nullopt;
-}
-
-bool is_buildable_to(Host& host, NodePos pos) {
-    const NodeDef* def = host.registry().node_def(host.map().content(pos));
-    return def && def->buildable_to;
 }
 
 }  // namespace orvane::default_
