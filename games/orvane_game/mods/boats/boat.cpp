@@ -81,9 +81,7 @@ void Boat::put_ashore(Player player) {
 
 // A driver who leaves the game, dies or takes another seat does not tell the boat.
 void Boat::forget_absent_driver() {
-    if (driver_.parent() == object) return;
-    if (driver_ && !driver_.parent()) put_ashore(driver_);
-    driver_ = {};
+    if (driver_.parent() != object) driver_ = {};
 }
 
 void Boat::on_step(Seconds dtime) {

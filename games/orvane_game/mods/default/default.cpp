@@ -22,7 +22,7 @@ Default::Default(Host& host) : decoration(host), trees(host.registry()) {
     register_mapgen_aliases(registry);
     register_ores(host);
     host.events().on_generated([this](const Area& chunk, std::uint64_t seed) { decoration.decorate(chunk, seed); });
-    register_player(host.events());
+    register_player(host);
 }
 
 }  // namespace orvane::default_

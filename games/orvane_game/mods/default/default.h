@@ -29,14 +29,15 @@ public:
     // Plays "stand" or "sit" at `speed` frames a second. Other names change nothing.
     void player_set_animation(const Player&, std::string_view name, double speed = 30) const;
 
-    // By player name: true while the player sits on an object. Whoever seats them keeps it.
+    // By player name: true while the player sits on an object. Whoever seats them sets it.
     std::map<std::string, bool, std::less<>> player_attached;
 
     const Decoration decoration;
     const Trees trees;
 
 private:
-    void register_player(Events&);
+    void register_player(Host&);
+    void stand_up_the_unseated(Players&);
 };
 
 }  // namespace orvane::default_

@@ -127,6 +127,16 @@ TEST_F(Boats, ASeatIsFreeAgainHoweverItsDriverGoes) {
     EXPECT_EQ(boat.velocity(), Vec3{});
 }
 
+TEST_F(Boats, ADriverWhoDiesFarFromTheStartIsNoLongerSeated) {
+    launch();
+    go_to({500, 1, 0});
+    rightclick(spawn("boats:boat", {500, 1, 0}));
+    fill({499, 1, -1}, {501, 3, 1}, "default:lava_source");
+    wait(4);
+    ASSERT_THAT(output.deaths, ElementsAre("alice"));
+    EXPECT_FALSE(is_seated("alice")) << "the boat was unloaded before its next step";
+}
+
 TEST_F(Boats, APunchFreesTheDriverAndGivesOneBoat) {
     const Object boat = launch();
     const Player driver = player();
