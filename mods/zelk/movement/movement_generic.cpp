@@ -15,6 +15,13 @@ void stand_still(const Mob& mob) {
     mob.object.set_acceleration({0, gravity, 0});
 }
 
+std::optional<Vec3> last_good_position(const Mob& mob) {
+    const auto& known = mob.dynamic_data.movement.last_pos_in_env;
+    if (!known) return std::nullopt;
+    const ContentId node = mob.zelk_rtd.map.content(to_node(mob.basepos_at(*known)));
+    return environment::is_media_element(node, mob.body().environment) ? known : std::nullopt;
+}
+
 Vec3 get_accel_to(Vec3 target, const Mob& mob) {
     const Vec3 pos = mob.position();
     const double gravity = gravity_at(mob, pos);

@@ -30,6 +30,9 @@ inline Vec3 scale_horizontal(Vec3 velocity, double factor) {
 // Ends the mob's own motion and leaves it to gravity, of which there is none for a flyer in its medium.
 void stand_still(const Mob&);
 
+// The last place that was found good, unless it has been built on or flooded since.
+std::optional<Vec3> last_good_position(const Mob&);
+
 // Of random strength within the kind's range: straight at the target for a flyer in its medium, and otherwise
 // horizontal with gravity added.
 Vec3 get_accel_to(Vec3 target, const Mob&);

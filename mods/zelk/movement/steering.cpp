@@ -17,7 +17,7 @@ bool is_bad(const PositionQuality& quality) {
 }
 
 std::optional<Vec3> find_refuge(const Mob& mob, Vec3 base) {
-    if (const auto& known = mob.dynamic_data.movement.last_pos_in_env) return known;
+    if (const auto known = last_good_position(mob)) return known;
     for (const Vec3 level : {base, base.below(), base.above()}) {
         const auto node = environment::get_suitable_pos_same_level(mob.zelk_rtd, level, 1, mob.body(),
                                                                    environment::Ground::good_or_possible);

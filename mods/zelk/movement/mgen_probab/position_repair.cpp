@@ -21,7 +21,7 @@ void stop_and_turn(const Mob& mob, MovementState& step) {
 // The last good place will do unless the mob has fallen far from it.
 std::optional<Vec3> way_out_of_water(const Mob& mob, const MovementState& step) {
     constexpr double highest_bank = 2;
-    const auto& known = mob.dynamic_data.movement.last_pos_in_env;
+    const auto known = last_good_position(mob);
     if (known && known->y <= step.centerpos.y + highest_bank) return known;
     const auto bank = free_node_beside(mob, step.basepos.above());
     return bank ? std::optional(bank->below(mob.collisionbox().y1)) : std::nullopt;
@@ -50,7 +50,7 @@ void rescue_from_solid_node(Mob& mob, const MovementState& step) {
     const Runtime& zelk_rtd = mob.zelk_rtd;
     if (zelk_is_walkable(zelk_rtd, zelk_rtd.map.content(to_node(step.basepos)))) return;  // only a corner is stuck
 
-    auto target = mob.dynamic_data.movement.last_pos_in_env;
+    auto target = last_good_position(mob);
     if (!target) target = free_node_beside(mob, step.basepos);
     if (!target) target = free_node_beside(mob, step.basepos.above());
     if (!target) {
