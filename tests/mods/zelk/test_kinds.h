@@ -115,12 +115,42 @@ inline WorldSetup with_kinds(std::vector<zelk::MobDefinition> kinds, WorldSetup 
     return setup;
 }
 
+// The names of a form's buttons, in its order.
+inline std::vector<std::string> buttons_of(std::string_view form) {
+    std::vector<std::string> names;
+    for (const std::string_view element : split(form, ']')) {
+        if (element.starts_with("button")) names.emplace_back(split(element, ';').at(2));
+    }
+    return names;
+}
+
 class ZelkTest : public WorldTest {
 protected:
     // Starts the server, and "alice" joins.
     void start_with(std::vector<zelk::MobDefinition> kinds, WorldSetup setup = {}) {
         start(with_kinds(std::move(kinds), std::move(setup)));
         join();
+    }
+
+    // The same among the nodes of the base game, with the whole log, and with "alice" where no mob runs into her.
+    void start_in_game(std::vector<zelk::MobDefinition> kinds, WorldSetup setup = {}) {
+        setup.mods.push_back("default");
+        setup.log_level = LogLevel::verbose;
+        start_with(std::move(kinds), std::move(setup));
+        go_to({0, 30, 0});
+        set_switch("zelk_log_removed_entities", true);
+    }
+
+    void set_switch(std::string_view name, bool on) { set_switch(host(), name, on); }
+    static void set_switch(Host& loading, std::string_view name, bool on) {
+        loading.mod<zelk::Runtime>().settings.zelk_set_world_setting(name, on);
+    }
+
+    // Presses a button of the form that the acting player was last shown, counted from 0.
+    void press(std::size_t button, FormFields fields = {}) {
+        const Transcript::Form form = last_form();
+        fields[buttons_of(form.text).at(button)] = "";
+        submit(form.name, fields);
     }
 
     zelk::Runtime& zelk_rtd() { return mod<zelk::Runtime>(); }

@@ -225,7 +225,7 @@ TEST_F(FamilyRules, SpawnersOfEveryFamilyVanishWithADeletedKind) {
         if (habitat.spawner) spawn(habitat.spawner, {4, 1, 4});
     }
     ASSERT_THAT(objects("test:wild_spawner"), testing::SizeIs(6));
-    set_switch(host(), "zelk_delete_disabled_mobs", true);
+    set_switch("zelk_delete_disabled_mobs", true);
     zelk_rtd().settings.set_serialized("zelk_blacklist", std::vector<std::string>{"test:wild"});
     restart();
     EXPECT_THAT(objects("test:wild"), IsEmpty());

@@ -22,8 +22,4 @@ inline zelk::MobDefinition wild(std::vector<zelk::SpawnEntry> entries, std::stri
             .states = {{.name = "default", .movgen = "none", .graphics_3d = model(full_node_box)}}};
 }
 
-inline void set_switch(Host& host, std::string_view name, bool value) {
-    host.mod<zelk::Runtime>().settings.zelk_set_world_setting(name, value);
-}
-
 }  // namespace orvane::test

@@ -1,0 +1,115 @@
+#include "tests/mods/zelk/test_kinds.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace zelk;
+using testing::ElementsAre;
+
+using Registration = ZelkTest;
+
+TEST_F(Registration, NamelessAndRepeatedKindsAreRefused) {
+    std::vector<bool> added;
+    const auto load = [&](Host& host) {
+        MobDefinition patternless = flyer();
+        patternless.movement.pattern = "";
+        for (const MobDefinition& kind : {walker(), walker(), MobDefinition{.name = "stray"}, patternless}) {
+            added.push_back(zelk_add_mob(host.mod<Runtime>(), kind));
+        }
+    };
+    start_with({}, {.load = load});
+    EXPECT_THAT(added, ElementsAre(true, false, false, true));
+    EXPECT_THAT(log_lines(LogLevel::error),
+                ElementsAre("ZELK: test:walker already known not registering mob with same name!",
+                            "ZELK: name and modname are mandatory for ALL mobs!"));
+    EXPECT_TRUE(logged("ZELK: no movement pattern specified!"));
+
+    const Object bird = place_mob("test:flyer", {5, 0, 5});
+    wait(30);
+    EXPECT_GT(bird.position()->y, 3);
+}
+
+TEST_F(Registration, AFaultyDefinitionStopsTheStart) {
+    std::vector<MobDefinition> faulty(4, walker());
+    faulty[0].generic.envid = "moon";
+    faulty[1].states[0].name = "standing";
+    faulty[2].hunger = Hunger{.range = 5};
+    faulty[3].hunger = Hunger{.target_nodes = {"default:grass_1"}};
+    for (const MobDefinition& kind : faulty) EXPECT_ANY_THROW(World{with_kinds({kind})});
+}
+
+TEST_F(Registration, OnlyKindsWithASpriteChangeIn2dMode) {
+    start_with({walker(), flyer()});
+    set_switch("zelk_disable_3d_mode", true);
+    restart();
+    const EntityDef& sprite = *host().registry().entity_def("test:walker");
+    EXPECT_THAT(sprite.look.textures, ElementsAre("testwalker.png^[makealpha:128,0,0^[makealpha:128,128,0"));
+    EXPECT_EQ(sprite.collisionbox, (Box{-0.5, -0.75, -0.5, 0.5, 0.75, 0.5}));
+    EXPECT_EQ(host().registry().entity_def("test:flyer")->look.mesh, "test.b3d");
+}
+
+TEST_F(Registration, MobsOfABlacklistedKindAreFrozenOrDeleted) {
+    const auto restart_with_blacklist = [&](const std::vector<std::string>& names) {
+        zelk_rtd().settings.set_serialized("zelk_blacklist", names);
+        restart();
+    };
+    start_in_game({walker()});
+    enter(place_mob("test:walker", {5, 0, 5}), "walking");
+    wait(10);
+
+    restart_with_blacklist({"test:walker"});
+    EXPECT_TRUE(logged("ZELK: test:walker was blacklisted"));
+    EXPECT_TRUE(zelk_is_known_mob(zelk_rtd(), "test:walker"));
+    const Object frozen = objects("test:walker").at(0);
+    const auto pos = frozen.position();
+    wait(5);
+    EXPECT_EQ(frozen.position(), pos);
+
+    restart_with_blacklist({});
+    EXPECT_EQ(mob(mobs("test:walker").at(0)).dynamic_data.spawning.spawner, "alice");
+
+    set_switch("zelk_delete_disabled_mobs", true);
+    restart_with_blacklist({"test:walker"});
+    for (const char* suffix : {"", "_at_night", "_shadows"}) spawn(str("test:walker_spawner", suffix), {9, 1, 9});
+    step();
+    EXPECT_TRUE(objects("test:walker").empty());
+}
+
+TEST_F(Registration, HooksRunInOrderFourTimesASecondUntilOneSaysStop) {
+    std::string calls;
+    const auto hook = [&](char name, bool enabled, bool go_on) {
+        return StepHook{.handler =
+                            [&calls, name, go_on](Mob&, Seconds, Seconds dtime) {
+                                calls += name;
+                                EXPECT_NEAR(dtime, 0.25, 1e-6);
+                                return go_on;
+                            },
+                        .init = [&calls, name](Mob&, Seconds) { calls += str("+", name); },
+                        .configcheck = [enabled](const Mob&) { return enabled; }};
+    };
+    MobDefinition kind = walker();
+    kind.generic.custom_on_step_handler = [&](Mob&, Seconds, Seconds) { calls += ' '; };
+    start_with({kind});
+    EXPECT_FALSE(register_on_step_callback(zelk_rtd(), {.name = "hollow"}));
+    for (const StepHook& added :
+         {hook('a', true, true), hook('b', false, true), hook('c', true, false), hook('d', true, true)}) {
+        register_on_step_callback(zelk_rtd(), added);
+    }
+    place_mob("test:walker", {5, 0, 5});
+    wait(1);
+    EXPECT_EQ(calls, "+a+c+d ac ac ac ac");
+}
+
+TEST_F(Registration, OldWoolTurnsIntoTheGamesWool) {
+    start_with({}, {.load = [](Host& host) {
+                   for (const char* name : {"animalmaterials:wool_grey", "wool:grey"}) {
+                       host.registry().register_node({{.name = name}});
+                   }
+               }});
+    setnode({2, 1, 2}, "animalmaterials:wool_grey");
+    wait(2);
+    EXPECT_EQ(node({2, 1, 2}), "wool:grey");
+}
+
+}  // namespace
+}  // namespace orvane::test
