@@ -12,6 +12,18 @@ std::size_t hash_of(std::string_view bytes) {
     return std::hash<std::string_view>{}(bytes);
 }
 
+// What the game places only once in a wide region thus lands near a player, not in the deepest corner of their view.
+std::vector<ChunkPos> nearest_first(const std::set<ChunkPos>& chunks, std::span<const Vec3> viewers) {
+    const auto distance = [viewers](ChunkPos pos) {
+        const Vec3 middle = (pos.area().min.center() + pos.area().max.center()) / 2;
+        const auto to_middle = [middle](Vec3 viewer) { return (middle - viewer).length_squared(); };
+        return to_middle(std::ranges::min(viewers, {}, to_middle));
+    };
+    std::vector<ChunkPos> sorted(chunks.begin(), chunks.end());
+    std::ranges::stable_sort(sorted, {}, distance);
+    return sorted;
+}
+
 }  // namespace
 
 ChunkLoader::ChunkLoader(WorldStore& store, Terrain& terrain, VoxelMap& map, ObjectStore& objects,
@@ -32,7 +44,7 @@ void ChunkLoader::keep_around(std::span<const Vec3> viewers) {
 
     const std::set<ChunkPos> wanted = chunks_in_view();
     unload_all_but(wanted);
-    load(wanted);
+    load(nearest_first(wanted, viewers));
 }
 
 ChunkLoader::View ChunkLoader::view_from(Vec3 viewer) const {
@@ -66,7 +78,7 @@ void ChunkLoader::unload_all_but(const std::set<ChunkPos>& wanted) {
 }
 
 // The game hears of no chunk before all are in place and lit.
-void ChunkLoader::load(const std::set<ChunkPos>& wanted) {
+void ChunkLoader::load(std::span<const ChunkPos> wanted) {
     std::vector<Arrival> arrivals;
     GeneratedChunk scratch;
     for (const ChunkPos pos : wanted) {

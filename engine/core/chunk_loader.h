@@ -46,7 +46,7 @@ private:
     std::set<ChunkPos> chunks_in_view() const;
 
     void unload_all_but(const std::set<ChunkPos>& wanted);
-    void load(const std::set<ChunkPos>& wanted);
+    void load(std::span<const ChunkPos> wanted);
     Arrival add_to_map(ChunkPos, GeneratedChunk& scratch);
     void activate(const Arrival&);
     void give_up(ChunkPos, const std::exception&);
