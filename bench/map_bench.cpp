@@ -108,7 +108,7 @@ void periodic_node_actions(benchmark::State& state) {
             host.registry().register_abm(def);
         }
     });
-    for (auto _ : state) world.map.step(engine::step_length);
+    for (auto _ : state) world.map.step();
 }
 BENCHMARK(periodic_node_actions)->Unit(benchmark::kMicrosecond);
 

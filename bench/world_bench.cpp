@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/chunk_pos.h"
 #include "engine/engine.h"
-#include "engine/map/chunk_pos.h"
 #include "tests/support/world.h"
 
 namespace orvane::test {

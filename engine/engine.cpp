@@ -3,14 +3,15 @@
 #include <random>
 #include <stdexcept>
 
-#include "engine/core/chunk_loader.h"
+#include "engine/core/by_name.h"
 #include "engine/core/json.h"
 #include "engine/core/mod_set.h"
-#include "engine/core/settings.h"
-#include "engine/items/inventory_store.h"
+#include "engine/players/inventory_store.h"
 #include "engine/players/node_interaction.h"
 #include "engine/players/player_actions.h"
 #include "engine/players/player_manager.h"
+#include "engine/settings.h"
+#include "engine/storage/chunk_loader.h"
 #include "engine/storage/world_folder.h"
 
 namespace orvane::engine {
@@ -111,7 +112,7 @@ void Engine::step() {
     parts.clock.run_due_calls();
     parts.objects.step();
     parts.players.step();
-    parts.map.step(step_length);
+    parts.map.step();
     follow_players();
     if (++parts.steps_since_save >= parts.settings.steps_between_saves) save();
 }
@@ -280,9 +281,8 @@ void Engine::add_particles(const ParticleSpawner& spawner) {
 }
 
 std::optional<std::string> Engine::setting(std::string_view key) const {
-    const auto& settings = parts_->options.settings;
-    const auto found = settings.find(key);
-    return found == settings.end() ? std::nullopt : std::optional(found->second);
+    const std::string* value = find_in(parts_->options.settings, key);
+    return value ? std::optional(*value) : std::nullopt;
 }
 
 std::string Engine::serialize(const Value& value) const {

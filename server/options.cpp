@@ -1,11 +1,11 @@
 #include "server/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
+#include "server/console/arguments.h"
 #include "server/console/layout.h"
 #include "server/console/printer.h"
 
@@ -14,13 +14,6 @@ namespace {
 
 [[noreturn]] void refuse(std::string_view option, std::string_view expected, std::string_view given) {
     throw std::runtime_error(str(option, ": expected ", expected, ", got ", quote(given)));
-}
-
-template <typename Integer>
-std::optional<Integer> parse_whole(std::string_view text) {
-    Integer value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
 void set_world(engine::EngineOptions& options, const std::string& text) {

@@ -45,12 +45,14 @@ void drop_absent_and_repeated(Value::Record& fields) {
 // Builds a Value from the parser's events. Returning false ends the parse.
 class ValueBuilder {
 public:
+    explicit ValueBuilder(StrayBytes strays) : strays_(strays) {}
+
     bool null() { return add({}); }
     bool boolean(bool flag) { return add(flag); }
     bool number_integer(Json::number_integer_t number) { return add(static_cast<double>(number)); }
     bool number_unsigned(Json::number_unsigned_t number) { return add(static_cast<double>(number)); }
     bool number_float(double number, const std::string&) { return add(number); }
-    bool string(const std::string& text) { return add(with_stray_bytes(text)); }
+    bool string(const std::string& text) { return add(bytes_of(text)); }
     bool binary(const Json::binary_t&) { return false; }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
 
@@ -59,7 +61,7 @@ public:
 
     bool start_object(std::size_t) { return open(); }
     bool key(const std::string& text) {
-        open_.back().fields.emplace_back(with_stray_bytes(text), Value());
+        open_.back().fields.emplace_back(bytes_of(text), Value());
         return true;
     }
     bool end_object() {
@@ -76,6 +78,10 @@ private:
         Value::List elements;
         Value::Record fields;
     };
+
+    std::string bytes_of(const std::string& text) const {
+        return strays_ == StrayBytes::keep ? with_stray_bytes(text) : text;
+    }
 
     bool open() {
         open_.emplace_back();
@@ -99,16 +105,17 @@ private:
         return true;
     }
 
+    StrayBytes strays_;
     std::vector<Container> open_;
     Value result_;
 };
 
 }  // namespace
 
-Value from_json(std::string_view text) {
+Value from_json(std::string_view text, StrayBytes strays) {
     // The parser would take a zero byte for the end of the text.
     if (text.empty() || text.find('\0') != std::string_view::npos) return {};
-    ValueBuilder builder;
+    ValueBuilder builder(strays);
     return Json::sax_parse(text, &builder) ? builder.take() : Value();
 }
 

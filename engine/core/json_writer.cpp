@@ -24,9 +24,13 @@ void write_number(std::string& json, double number) {
 }
 
 // Writes the first character, or the first byte if that begins none, and returns the bytes used.
-std::size_t write_unusual(std::string& json, std::string_view text) {
+std::size_t write_unusual(std::string& json, std::string_view text, StrayBytes strays) {
     const auto character = first_character(text);
-    if (!character || stands_for_stray_byte(character->code)) {
+    if (!character && strays == StrayBytes::replace) {
+        json += "\uFFFD";
+        return 1;
+    }
+    if (!character || (strays == StrayBytes::keep && stands_for_stray_byte(character->code))) {
         append_unicode_escape(json, stray_byte_base + static_cast<unsigned char>(text.front()));
         return 1;
     }
@@ -45,7 +49,7 @@ std::size_t write_unusual(std::string& json, std::string_view text) {
     return character->size;
 }
 
-void write_text(std::string& json, std::string_view text) {
+void write_text(std::string& json, std::string_view text, StrayBytes strays) {
     constexpr auto is_plain = [](unsigned char byte) {
         return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\';
     };
@@ -54,32 +58,32 @@ void write_text(std::string& json, std::string_view text) {
         const auto plain = static_cast<std::size_t>(std::ranges::find_if_not(text, is_plain) - text.begin());
         json.append(text.data(), plain);
         text.remove_prefix(plain);
-        if (!text.empty()) text.remove_prefix(write_unusual(json, text));
+        if (!text.empty()) text.remove_prefix(write_unusual(json, text, strays));
     }
     json += '"';
 }
 
-void write_value(std::string& json, const Value& value) {
+void write_value(std::string& json, const Value& value, StrayBytes strays) {
     if (const Value::Record* fields = value.record()) {
         json += '{';
         for (const auto& [key, field] : *fields) {
             if (&key != &fields->front().first) json += ',';
-            write_text(json, key);
+            write_text(json, key, strays);
             json += ':';
-            write_value(json, field);
+            write_value(json, field, strays);
         }
         json += '}';
     } else if (const Value::List* elements = value.list()) {
         json += '[';
         for (const Value& element : *elements) {
             if (&element != &elements->front()) json += ',';
-            write_value(json, element);
+            write_value(json, element, strays);
         }
         json += ']';
     } else if (const auto number = value.number()) {
         write_number(json, *number);
     } else if (const auto text = value.text()) {
-        write_text(json, *text);
+        write_text(json, *text, strays);
     } else if (const auto flag = value.boolean()) {
         json += *flag ? "true" : "false";
     } else {
@@ -89,11 +93,11 @@ void write_value(std::string& json, const Value& value) {
 
 }  // namespace
 
-std::string to_json(const Value& value) {
+std::string to_json(const Value& value, StrayBytes strays) {
     constexpr std::size_t typical_size = 400;
     std::string json;
     json.reserve(typical_size);
-    write_value(json, value);
+    write_value(json, value, strays);
     return json;
 }
 

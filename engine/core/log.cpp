@@ -7,12 +7,6 @@
 namespace orvane::engine {
 namespace {
 
-bool is_control(char32_t code) {
-    constexpr char32_t line_separator = 0x2028, paragraph_separator = 0x2029;
-    return (code < ' ' && code != '\t') || (code >= 0x7f && code <= 0x9f) || code == line_separator ||
-           code == paragraph_separator;
-}
-
 std::string escaped(std::string_view text) {
     std::string line;
     while (!text.empty()) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "platform/mod.h"
 
 namespace orvane::engine {

@@ -22,6 +22,21 @@ std::optional<Utf8Character> first_character(std::string_view text) {
     return Utf8Character{code, size};
 }
 
+bool is_utf8(std::string_view text) {
+    while (!text.empty()) {
+        const auto character = first_character(text);
+        if (!character) return false;
+        text.remove_prefix(character->size);
+    }
+    return true;
+}
+
+bool is_control(char32_t code) {
+    constexpr char32_t line_separator = 0x2028, paragraph_separator = 0x2029;
+    return (code < ' ' && code != '\t') || (code >= 0x7f && code <= 0x9f) || code == line_separator ||
+           code == paragraph_separator;
+}
+
 void append_unicode_escape(std::string& text, char32_t code) {
     text += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4) text += "0123456789abcdef"[code >> shift & 0xf];

@@ -15,6 +15,11 @@ struct Utf8Character {
 // The character that a text begins with, if that is well-formed. The text is not empty.
 std::optional<Utf8Character> first_character(std::string_view text);
 
+bool is_utf8(std::string_view text);
+
+// Whether a character breaks a line or steers a terminal. A tab does neither.
+bool is_control(char32_t code);
+
 // Appends "\uXXXX" for a code below 0x10000.
 void append_unicode_escape(std::string& text, char32_t code);
 

@@ -1,6 +1,5 @@
 #include "engine/core/world_clock.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -22,12 +21,6 @@ std::int64_t now() {
 }
 
 }  // namespace
-
-std::int64_t steps_in(Seconds time) {
-    constexpr double rounding = 1e-6, never = 1e15;
-    const double steps = std::ceil(time * steps_per_second - rounding);
-    return steps > 1 ? static_cast<std::int64_t>(std::min(steps, never)) : 1;
-}
 
 WorldClock::WorldClock(CallbackGuard& guard, ClockState state, double time_speed, bool stepped)
     : guard_(guard),

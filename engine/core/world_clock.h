@@ -4,14 +4,11 @@
 #include <functional>
 #include <map>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "engine/step.h"
 #include "platform/host.h"
 
 namespace orvane::engine {
-
-// The whole steps, at least one, after which a time has passed.
-std::int64_t steps_in(Seconds);
 
 // What a world keeps of its clocks. Time is counted in steps, so that no rounding adds up.
 struct ClockState {

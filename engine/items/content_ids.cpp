@@ -1,8 +1,8 @@
 // The registry's content ids, and all that is kept by id: definitions, traits and node sets.
 #include <algorithm>
 
+#include "engine/core/by_name.h"
 #include "engine/items/content_registry.h"
-#include "engine/items/find_in.h"
 #include "platform/check.h"
 
 namespace orvane::engine {

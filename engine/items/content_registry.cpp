@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/items/find_in.h"
+#include "engine/core/by_name.h"
 #include "platform/check.h"
 #include "platform/text.h"
 
@@ -41,15 +41,6 @@ ItemDef as_item(const NodeDef& node) {
             .on_place = node.on_place,
             .on_use = node.on_use,
             .type = ItemType::node};
-}
-
-std::vector<std::string> sorted_names(const auto& by_name) {
-    std::vector<std::string> names;
-    for (const auto& [name, entry] : by_name) {
-        if (!name.empty()) names.push_back(name);
-    }
-    std::ranges::sort(names);
-    return names;
 }
 
 std::string_view name_of(const PrivilegeDef& privilege) {

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "engine/items/recipe_book.h"
 #include "platform/registry.h"
 
@@ -71,9 +71,6 @@ public:
 
     // Valid for every id, whenever it was given out.
     const NodeTraits& traits(ContentId id) const { return traits_[index(id)]; }
-
-    // The ids given out so far are those below this number.
-    std::size_t content_count() const { return contents_.size(); }
 
     // The name that an alias stands for in the end; any other name stands for itself.
     std::string_view resolve(std::string_view name) const;

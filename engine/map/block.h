@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/items/item_lists.h"
-#include "engine/map/areas.h"
-#include "engine/map/chunk_pos.h"
+#include "engine/core/areas.h"
+#include "engine/core/chunk_pos.h"
+#include "engine/core/item_lists.h"
 #include "platform/node.h"
 
 namespace orvane::engine {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "engine/core/bytes.h"
 #include "engine/map/block.h"
-#include "engine/storage/bytes.h"
 #include "platform/registry.h"
 
 namespace orvane::engine {

@@ -7,11 +7,10 @@
 namespace orvane::engine {
 
 Chunk::Chunk(ChunkPos chunk_pos) : pos(chunk_pos) {
-    for_each_pos(block_places, [this](NodePos place) {
-        Block& part = block(place.x, place.y, place.z);
-        part.chunk = this;
-        part.origin = pos.area().min + place * block_size;
-    });
+    for (int number = 0; number < blocks_per_chunk; ++number) {
+        blocks[number].chunk = this;
+        blocks[number].origin = pos.block_origin(number);
+    }
 }
 
 void Chunk::note_kind(ContentId id) {

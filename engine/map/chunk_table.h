@@ -6,13 +6,11 @@
 #include <ranges>
 #include <vector>
 
-#include "engine/map/areas.h"
+#include "engine/core/areas.h"
 #include "engine/map/block.h"
 
 namespace orvane::engine {
 
-inline constexpr int blocks_across = chunk_size / block_size;
-inline constexpr int blocks_per_chunk = blocks_across * blocks_across * blocks_across;
 inline constexpr Area block_places{{}, {blocks_across - 1, blocks_across - 1, blocks_across - 1}};
 
 struct Chunk {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/map/areas.h"
+#include "engine/core/areas.h"
 
 namespace orvane::engine {
 

@@ -2,18 +2,14 @@
 
 #include <cmath>
 
+#include "engine/step.h"
+
 namespace orvane::engine {
 
 namespace {
 
 // From this chance on, leaping from one chosen node to the next is quicker than looking at them all.
 constexpr int min_chance_to_leap = 8;
-
-std::int64_t steps_in(Seconds interval, Seconds dtime) {
-    constexpr double max_steps = 1e12;
-    const double steps = interval / dtime;
-    return steps > 1 ? std::llround(std::min(steps, max_steps)) : 1;
-}
 
 // Keeps the chunks of a landscape, whose ground lies in the same blocks of each, from being due together.
 std::int64_t phase_of(ChunkPos pos) {
@@ -32,17 +28,17 @@ NodeActions::NodeActions(CallbackGuard& guard, ContentRegistry& registry, const 
 }
 
 // An action may change any node, so it runs only once the choosing is over.
-void NodeActions::step(Seconds dtime, Random& random) {
+void NodeActions::step(Random& random) {
     for (const Action& action : actions_) {
-        choose(action, dtime, random);
+        choose(action, random);
         for (const NodePos pos : chosen_) run(action, pos);
     }
     ++steps_;
 }
 
-void NodeActions::choose(const Action& action, Seconds dtime, Random& random) {
+void NodeActions::choose(const Action& action, Random& random) {
     chosen_.clear();
-    const std::int64_t period = steps_in(action.def.interval, dtime);
+    const std::int64_t period = steps_in(action.def.interval);
     for (const Chunk& chunk : chunks_.all()) {
         const std::int64_t turn = (steps_ + phase_of(chunk.pos)) % period;
         const std::int64_t first = turn * blocks_per_chunk / period, end = (turn + 1) * blocks_per_chunk / period;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "engine/items/content_registry.h"
 #include "engine/map/chunk_table.h"
 #include "platform/random.h"
@@ -17,7 +17,7 @@ public:
     // With the actions that are registered by now.
     NodeActions(CallbackGuard&, ContentRegistry&, const ChunkTable&);
 
-    void step(Seconds dtime, Random&);
+    void step(Random&);
 
 private:
     struct Action {
@@ -27,7 +27,7 @@ private:
         const NodeSet* neighbors;  // null when any will do
     };
 
-    void choose(const Action&, Seconds dtime, Random&);
+    void choose(const Action&, Random&);
     void choose_in(const Block&, const Action&, Random&);
     void run(const Action&, NodePos);
     bool has_neighbor(NodePos, const NodeSet&) const;

@@ -5,7 +5,7 @@
 #include <queue>
 #include <unordered_map>
 
-#include "engine/map/areas.h"
+#include "engine/core/areas.h"
 
 namespace orvane::engine {
 
@@ -18,13 +18,6 @@ constexpr std::array<NodePos, 4> walking_steps{{{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}
 
 int distance(NodePos a, NodePos b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
-}
-
-Area search_bounds(NodePos from, NodePos to, int search_distance) {
-    const int reach = std::clamp(search_distance, 0, world_limit);
-    const NodePos margin{reach, reach, reach};
-    return {NodePos{std::min(from.x, to.x), std::min(from.y, to.y), std::min(from.z, to.z)} - margin,
-            NodePos{std::max(from.x, to.x), std::max(from.y, to.y), std::max(from.z, to.z)} + margin};
 }
 
 // Where one can stand and step.
@@ -110,8 +103,8 @@ std::vector<NodePos> search_path(const Map& map, const ContentRegistry& registry
     const std::optional<NodePos> goal = footing.ground_below(to, limits.max_jump);
     if (!start || !goal) return {};
 
-    std::vector<NodePos> way =
-        shortest_way(footing, *start, *goal, search_bounds(*start, *goal, limits.search_distance));
+    const Area bounds = widen(area_between(*start, *goal), std::clamp(limits.search_distance, 0, world_limit));
+    std::vector<NodePos> way = shortest_way(footing, *start, *goal, bounds);
     if (way.empty()) return way;
     if (way.front() != from) way.insert(way.begin(), from);
     if (way.back() != to || way.size() == 1) way.push_back(to);

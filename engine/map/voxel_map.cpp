@@ -1,5 +1,6 @@
 #include "engine/map/voxel_map.h"
 
+#include "engine/core/by_name.h"
 #include "engine/map/falling.h"
 #include "engine/map/lighting.h"
 #include "engine/map/node_actions.h"
@@ -26,8 +27,8 @@ void VoxelMap::start(const Terrain& terrain) {
     node_actions_ = std::make_unique<NodeActions>(guard_, registry_, chunks_);
 }
 
-void VoxelMap::step(Seconds dtime) {
-    node_actions_->step(dtime, host_.random());
+void VoxelMap::step() {
+    node_actions_->step(host_.random());
     settle_light();
 }
 
@@ -93,9 +94,8 @@ const NodeMeta* VoxelMap::node_meta(NodePos pos) const {
 
 std::string VoxelMap::meta(NodePos pos, std::string_view key) const {
     const NodeMeta* meta = node_meta(pos);
-    if (!meta) return {};
-    const auto found = meta->texts.find(key);
-    return found == meta->texts.end() ? std::string() : found->second;
+    const std::string* text = meta ? find_in(meta->texts, key) : nullptr;
+    return text ? *text : std::string();
 }
 
 void VoxelMap::set_meta(NodePos pos, std::string_view key, std::string_view text) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "engine/items/content_registry.h"
 #include "engine/map/chunk_table.h"
 #include "engine/terrain/terrain.h"
@@ -28,8 +28,8 @@ public:
     // Call it once the mods have loaded, before the first chunk is added. The terrain must outlive the map's use.
     void start(const Terrain&);
 
-    // Runs the periodic node actions that are due, then brings the light up to date. All steps are of one length.
-    void step(Seconds dtime);
+    // One server step: the periodic node actions that are due run, then the light is brought up to date.
+    void step();
 
     Node get_node(NodePos pos) const override {
         const Block* block = chunks_.block_at(pos);
@@ -69,7 +69,6 @@ public:
     bool is_loaded(NodePos pos) const { return chunks_.block_at(pos) != nullptr; }
     bool has_chunk(ChunkPos pos) const { return chunks_.find(pos) != nullptr; }
     std::size_t chunk_count() const { return chunks_.size(); }
-    std::vector<ChunkPos> loaded_chunks() const;  // sorted
 
     // All its blocks are unsaved.
     void add_generated(ChunkPos, const GeneratedChunk&);

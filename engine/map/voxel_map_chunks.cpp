@@ -18,12 +18,6 @@ void copy_content(const GeneratedChunk& generated, const Area& chunk_area, Block
 
 }  // namespace
 
-std::vector<ChunkPos> VoxelMap::loaded_chunks() const {
-    std::vector<ChunkPos> positions;
-    for (const Chunk& chunk : chunks_.all()) positions.push_back(chunk.pos);
-    return positions;
-}
-
 void VoxelMap::add_generated(ChunkPos pos, const GeneratedChunk& generated) {
     const Area area = pos.area();
     check(std::ssize(generated.content) == area.volume(), "a generated chunk has the wrong size");

@@ -61,8 +61,8 @@ void Bodies::move_all() {
 
 void Bodies::disturb(const Area& area) {
     if (physical_reach_ == 0) return;
-    const NodePos reach{physical_reach_, physical_reach_, physical_reach_};
-    disturbed_.insert({SpatialIndex::cell_area(area.min - reach).min, SpatialIndex::cell_area(area.max + reach).max});
+    const Area reached = widen(area, physical_reach_);
+    disturbed_.insert({SpatialIndex::cell_area(reached.min).min, SpatialIndex::cell_area(reached.max).max});
 }
 
 void Bodies::wake_disturbed() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/space.h"
+#include "engine/core/areas.h"
 
 namespace orvane::engine {
 
@@ -39,6 +39,6 @@ struct Bounds {
 };
 
 inline constexpr Bounds nowhere{{1, 1, 1}, {-1, -1, -1}};
-inline constexpr Bounds whole_world = Bounds::of(Area::around({}, world_limit));
+inline constexpr Bounds whole_world = Bounds::of(world_area);
 
 }  // namespace orvane::engine

@@ -87,9 +87,7 @@ Object ObjectStore::with_serial(std::uint64_t serial) {
 
 ObjectDetails ObjectStore::inspect(ObjectId id) {
     if (!exists(id)) return {};
-    const Outfit& outfit = outfits_[slot_of(id)];
-    ObjectDetails details{
-        .texture_mod = outfit.texture_mod, .animation = outfit.animation, .sprite_row = outfit.sprite_row};
+    ObjectDetails details{.texture_mod = outfits_[slot_of(id)].texture_mod};
     const bool is_item = Object(*this, id).entity_name() == dropped_item_name;
     details.data = staticdata(id);
     if (is_item) details.item = ItemStack(details.data);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "engine/objects/bodies.h"
 #include "platform/host.h"
 
@@ -34,8 +34,6 @@ struct EntitySnapshot {
 struct ObjectDetails {
     std::string data;  // its permanent data now
     std::string texture_mod;
-    Animation animation;
-    int sprite_row = 0;
     std::optional<ItemStack> item;  // of a dropped item
 };
 
@@ -103,9 +101,10 @@ public:
     void attach(ObjectId, ObjectId parent, Vec3 offset, Vec3 rotation) override;
     void detach(ObjectId) override;
     ObjectId parent(ObjectId) const override;
-    void set_animation(ObjectId, const Animation&) override;
-    void set_sprite_row(ObjectId, int row, bool column_by_view_angle) override;
     void set_texture_mod(ObjectId, std::string_view) override;
+    // These two would only matter to a renderer.
+    void set_animation(ObjectId, const Animation&) override {}
+    void set_sprite_row(ObjectId, int /*row*/, bool /*column_by_view_angle*/) override {}
 
 private:
     class CleanupHold;
@@ -127,8 +126,6 @@ private:
         std::string_view player_name;
         std::optional<Groups> armor;
         std::string texture_mod;
-        Animation animation;
-        int sprite_row = 0;
     };
 
     bool is_entity(ObjectId id) const { return exists(id) && !bodies_[slot_of(id)].is_player; }

@@ -62,9 +62,9 @@ void ObjectStore::set_stepheight(ObjectId id, double height) {
 
 void ObjectStore::set_step_interval(ObjectId id, Seconds interval) {
     if (!is_entity(id) || !std::isfinite(interval)) return;
-    constexpr double rounding = 1e-9, max_steps = 1e9;
+    constexpr std::int64_t max_steps = 1'000'000'000;  // far less than a Tick takes to wrap
     Actor& actor = actors_[slot_of(id)];
-    actor.interval = static_cast<Tick>(std::clamp(std::ceil(interval * steps_per_second - rounding), 1.0, max_steps));
+    actor.interval = static_cast<Tick>(std::min(steps_in(interval), max_steps));
     const Tick gathered = tick_ - actor.last_turn;
     next_turns_[slot_of(id)] = actor.last_turn + std::max(actor.interval, gathered + 1);
 }
@@ -107,14 +107,6 @@ void ObjectStore::detach(ObjectId id) {
 ObjectId ObjectStore::parent(ObjectId id) const {
     const Slot parent = exists(id) ? bodies_[slot_of(id)].parent : no_slot;
     return parent != no_slot ? bodies_[parent].id : ObjectId::none;
-}
-
-void ObjectStore::set_animation(ObjectId id, const Animation& animation) {
-    if (exists(id)) outfits_[slot_of(id)].animation = animation;
-}
-
-void ObjectStore::set_sprite_row(ObjectId id, int row, bool /*column_by_view_angle*/) {
-    if (exists(id)) outfits_[slot_of(id)].sprite_row = row;
 }
 
 void ObjectStore::set_texture_mod(ObjectId id, std::string_view modifier) {

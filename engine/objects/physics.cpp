@@ -213,24 +213,17 @@ void Physics::gather_obstacles(const Bounds& path, const Bounds& shape) {
         return Bounds{pos.center() + box.min - shape.max, pos.center() + box.max - shape.min};
     };
     obstacles_.clear();
-    for (int z = area.min.z; z <= area.max.z; ++z) {
-        for (int y = area.min.y; y <= area.max.y; ++y) {
-            for (int x = area.min.x; x <= area.max.x; ++x) {
-                const NodePos pos{x, y, z};
-                const ContentId id = map_.content(pos);
-                if (id == ContentId::air) continue;
-                const NodeTraits traits = registry_.traits(id);
-                if (!traits.walkable && id != ContentId::ignore) continue;
-                if (!traits.has_boxes) {
-                    obstacles_.push_back(grown(pos, cube));
-                    continue;
-                }
-                const std::size_t first = obstacles_.size();
-                append_node_boxes(*registry_.node_def(id), map_.get_node(pos).param2, obstacles_);
-                for (Bounds& box : std::span(obstacles_).subspan(first)) box = grown(pos, box);
-            }
-        }
-    }
+    for_each_pos(area, [&](NodePos pos) {
+        const ContentId id = map_.content(pos);
+        if (id == ContentId::air) return;
+        const NodeTraits traits = registry_.traits(id);
+        if (!traits.walkable && id != ContentId::ignore) return;
+        if (!traits.has_boxes) return obstacles_.push_back(grown(pos, cube));
+
+        const std::size_t first = obstacles_.size();
+        append_node_boxes(*registry_.node_def(id), map_.get_node(pos).param2, obstacles_);
+        for (Bounds& box : std::span(obstacles_).subspan(first)) box = grown(pos, box);
+    });
 }
 
 }  // namespace orvane::engine

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/map/chunk_pos.h"
+#include "engine/core/chunk_pos.h"
 #include "engine/objects/body.h"
 
 namespace orvane::engine {
@@ -57,15 +57,10 @@ private:
 
         template <typename Visit>
         void for_cells(const Area& area, Visit& visit) const {
-            const NodePos low = cell_at(area.min), high = cell_at(area.max);
-            for (int z = low.z; z <= high.z; ++z) {
-                for (int y = low.y; y <= high.y; ++y) {
-                    for (int x = low.x; x <= high.x; ++x) {
-                        const std::vector<Slot>& cell = cells[all_cells.index({x, y, z})];
-                        if (!cell.empty()) visit(cell);
-                    }
-                }
-            }
+            for_each_pos({cell_at(area.min), cell_at(area.max)}, [&](NodePos place) {
+                const std::vector<Slot>& cell = cells[all_cells.index(place)];
+                if (!cell.empty()) visit(cell);
+            });
         }
 
         Area nodes;

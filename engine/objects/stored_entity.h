@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/storage/bytes.h"
+#include "engine/core/bytes.h"
 
 namespace orvane::engine {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <utility>
 
-#include "engine/event_handlers.h"
+#include "engine/core/areas.h"
+#include "engine/core/event_handlers.h"
 #include "engine/items/content_registry.h"
 #include "engine/items/digging.h"
-#include "engine/map/areas.h"
 #include "engine/map/falling.h"
 
 namespace orvane::engine {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/event_handlers.h"
+#include "engine/core/event_handlers.h"
 #include "engine/items/content_registry.h"
 #include "engine/items/digging.h"
 #include "engine/objects/object_store.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "platform/host.h"
 
 namespace orvane::engine {

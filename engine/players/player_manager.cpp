@@ -4,10 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/event_handlers.h"
+#include "engine/core/by_name.h"
+#include "engine/core/event_handlers.h"
 #include "engine/items/content_registry.h"
-#include "engine/items/inventory_store.h"
 #include "engine/objects/object_store.h"
+#include "engine/players/inventory_store.h"
 #include "engine/step.h"
 
 namespace orvane::engine {
@@ -91,9 +92,7 @@ PlayerRecord PlayerManager::record(std::string_view name) const {
 }
 
 std::vector<std::string> PlayerManager::names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, connected] : connections_) names.push_back(name);
-    return names;
+    return sorted_names(connections_);
 }
 
 std::vector<Vec3> PlayerManager::positions() const {
@@ -216,13 +215,11 @@ void PlayerManager::set_inventory_form(std::string_view name, std::string_view f
 }
 
 PlayerManager::Connection* PlayerManager::connection(std::string_view name) {
-    const auto found = connections_.find(name);
-    return found == connections_.end() ? nullptr : &found->second;
+    return find_in(connections_, name);
 }
 
 const PlayerManager::Connection* PlayerManager::connection(std::string_view name) const {
-    const auto found = connections_.find(name);
-    return found == connections_.end() ? nullptr : &found->second;
+    return find_in(connections_, name);
 }
 
 }  // namespace orvane::engine

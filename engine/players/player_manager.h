@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "engine/output.h"
 #include "engine/players/player_record.h"
 #include "platform/host.h"

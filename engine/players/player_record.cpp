@@ -1,6 +1,6 @@
 #include "engine/players/player_record.h"
 
-#include "engine/storage/bytes.h"
+#include "engine/core/bytes.h"
 
 namespace orvane::engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/items/item_lists.h"
+#include "engine/core/item_lists.h"
 #include "platform/space.h"
 
 namespace orvane::engine {

@@ -2,7 +2,7 @@
 
 #include <zstd.h>
 
-#include "engine/storage/bytes.h"
+#include "engine/core/bytes.h"
 #include "platform/check.h"
 
 namespace orvane::engine {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/map/chunk_table.h"
-#include "engine/storage/bytes.h"
+#include "engine/core/bytes.h"
 
 namespace orvane::engine {
 namespace {
@@ -20,12 +19,6 @@ std::int64_t chunk_key(ChunkPos pos) {
 
 std::int64_t block_key(ChunkPos pos, int number) {
     return chunk_key(pos) * key_base + number;
-}
-
-NodePos block_corner(ChunkPos pos, int number) {
-    const NodePos place{number % blocks_across, number / blocks_across % blocks_across,
-                        number / (blocks_across * blocks_across)};
-    return pos.area().min + place * block_size;
 }
 
 }  // namespace
@@ -98,7 +91,7 @@ std::vector<std::string> WorldStore::blocks(ChunkPos pos) {
     if (!found_any) return {};
 
     for (int number = 0; number < blocks_per_chunk; ++number) {
-        blocks[number] = unpack(blocks[number], "the block at ", block_corner(pos, number));
+        blocks[number] = unpack(blocks[number], "the block at ", pos.block_origin(number));
     }
     return blocks;
 }

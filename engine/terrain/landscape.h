@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/map/chunk_pos.h"
+#include "engine/core/chunk_pos.h"
 
 namespace orvane::engine {
 

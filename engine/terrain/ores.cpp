@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/areas.h"
+
 namespace orvane::engine {
 namespace {
 
 // Visits `count` different cells of a cube, or all of them if it has fewer. Every choice is equally likely.
 void choose_cells(Random& random, int size, int count, const auto& visit) {
     int left = size * size * size;
-    for (int z = 0; z < size; ++z) {
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                if (random.range(1, left--) > count) continue;
-                visit(NodePos{x, y, z});
-                if (--count == 0) return;
-            }
-        }
-    }
+    any_pos({{}, {size - 1, size - 1, size - 1}}, [&](NodePos cell) {
+        if (random.range(1, left--) > count) return false;
+        visit(cell);
+        return --count == 0;
+    });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/map/chunk_pos.h"
+#include "engine/core/chunk_pos.h"
 #include "platform/registry.h"
 
 namespace orvane::engine {

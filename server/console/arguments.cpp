@@ -1,11 +1,11 @@
 #include "server/console/arguments.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
+#include "engine/core/areas.h"
+#include "engine/core/json.h"
 #include "platform/text.h"
-#include "server/console/json.h"
 #include "server/console/layout.h"
 
 namespace orvane::server {
@@ -24,7 +24,7 @@ std::size_t word_length(std::string_view text) {
 
 std::string unquote(std::string_view word) {
     if (!word.starts_with('"')) return std::string(word);
-    std::optional<std::string> text = parse_json_string(word);
+    std::optional<std::string> text = engine::from_json(word, engine::StrayBytes::replace).text();
     if (!text) throw UsageError(str("expected a JSON string with its closing quote, got ", quote(word)));
     return std::move(*text);
 }
@@ -93,8 +93,7 @@ Vec3 Arguments::position() {
 
 Area Arguments::box() {
     const NodePos a = node(), b = node();
-    const Area area{{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
-                    {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
+    const Area area = engine::area_between(a, b);
     if (area.volume() > max_box_volume) {
         throw UsageError(str("expected a box of at most ", max_box_volume, " nodes, got one of ", area.volume()));
     }
@@ -108,13 +107,10 @@ NodePos Arguments::face() {
 
 std::uint64_t Arguments::serial() {
     constexpr std::string_view description = "#ID (an object's number, such as #7)";
-    if (!at_object()) expected(description);
-    const std::string_view digits = peek().substr(1);
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
-    if (error != std::errc() || end != digits.end()) expected(description);
+    const auto value = at_object() ? parse_whole<std::uint64_t>(peek().substr(1)) : std::nullopt;
+    if (!value) expected(description);
     ++next_;
-    return value;
+    return *value;
 }
 
 void Arguments::expected(std::string_view description) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,14 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Digits alone, and exact also where a double is not.
+template <typename Integer>
+std::optional<Integer> parse_whole(std::string_view text) {
+    Integer value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
+}
 
 // "x,y,z" with finite numbers, wherever that may lie.
 std::optional<Vec3> parse_position(std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/utf8.h"
 #include "engine/players/player_manager.h"
 #include "server/console/help.h"
 #include "server/console/layout.h"
@@ -50,10 +51,11 @@ std::string Reply::text() const {
 
 std::optional<Reply> execute(Session& session, std::string_view line) {
     if (line.starts_with("# ")) return std::nullopt;
-    if (line.size() > max_line_length)
+    if (line.size() > max_line_length) {
         return Reply::failure(str("expected a line of at most ", max_line_length, " bytes"));
+    }
     if (trim(line).empty()) return std::nullopt;
-    if (!is_utf8(line)) return Reply::failure("expected a line of valid UTF-8");
+    if (!engine::is_utf8(line)) return Reply::failure("expected a line of valid UTF-8");
 
     if (line.ends_with('\r')) line.remove_suffix(1);
     line.remove_prefix(line.find_first_not_of(blanks));

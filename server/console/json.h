@@ -1,17 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "platform/value.h"
+#include "engine/core/json.h"
 
 namespace orvane::server {
 
-// On one line, and always valid: bytes that are not UTF-8 become U+FFFD. Whole numbers have no fraction.
-std::string to_json(const Value&);
-
-// The text of a JSON string, which is given with its quotes.
-std::optional<std::string> parse_json_string(std::string_view quoted);
+// On one line, and always valid: bytes that are not UTF-8 become U+FFFD.
+inline std::string to_json(const Value& value) {
+    return engine::to_json(value, engine::StrayBytes::replace);
+}
 
 }  // namespace orvane::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/utf8.h"
 #include "platform/text.h"
 
 namespace orvane::server {
@@ -9,33 +10,6 @@ namespace {
 
 bool is_continuation(char byte) {
     return (byte & 0xc0) == 0x80;
-}
-
-struct Character {
-    char32_t code = 0;
-    std::size_t length = 0;  // 0 where the bytes are no UTF-8
-};
-
-Character first_character(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80) return {lead, 1};
-    if (lead < 0xc0 || lead >= 0xf8) return {};
-
-    const std::size_t length = lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    if (text.size() < length) return {};
-    char32_t code = lead & (0x7f >> length);
-    for (const char byte : text.substr(1, length - 1)) {
-        if (!is_continuation(byte)) return {};
-        code = code << 6 | (byte & 0x3f);
-    }
-    constexpr char32_t least_by_length[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-    if (code < least_by_length[length] || code > 0x10ffff || surrogate) return {};
-    return {code, length};
-}
-
-bool is_control(char32_t code) {
-    return (code < 0x20 && code != '\t') || (code >= 0x7f && code < 0xa0);
 }
 
 std::string escape(unsigned char byte) {
@@ -49,22 +23,13 @@ std::size_t width(std::string_view text) {
 
 }  // namespace
 
-bool is_utf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = first_character(text).length;
-        if (length == 0) return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
 std::string printable(std::string_view text) {
     std::string shown;
     while (!text.empty()) {
-        const auto [code, length] = first_character(text);
-        const bool harmless = length > 0 && !is_control(code);
-        shown += harmless ? std::string(text.substr(0, length)) : escape(text.front());
-        text.remove_prefix(harmless ? length : 1);
+        const auto character = engine::first_character(text);
+        const bool harmless = character && !engine::is_control(character->code);
+        shown += harmless ? std::string(text.substr(0, character->size)) : escape(text.front());
+        text.remove_prefix(harmless ? character->size : 1);
     }
     return shown;
 }
@@ -103,8 +68,9 @@ std::string lay_out(const Table& table, std::string_view indent) {
 
 std::string prefix_lines(std::string_view prefix, std::string_view text) {
     std::string lines;
-    for (const std::string_view line : split(text, '\n', EmptyPieces::keep))
+    for (const std::string_view line : split(text, '\n', EmptyPieces::keep)) {
         lines += str(prefix, printable(line), '\n');
+    }
     return lines;
 }
 

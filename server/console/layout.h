@@ -7,8 +7,6 @@
 
 namespace orvane::server {
 
-bool is_utf8(std::string_view text);
-
 // One line that cannot steer a terminal: control characters and bytes that are not UTF-8 are shown as escapes.
 std::string printable(std::string_view text);
 

@@ -2,7 +2,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "engine/items/inventory_store.h"
+#include "engine/players/inventory_store.h"
 #include "engine/players/player_actions.h"
 #include "engine/players/player_manager.h"
 #include "server/console/command.h"

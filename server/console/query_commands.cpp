@@ -2,9 +2,9 @@
 #include <ranges>
 #include <stdexcept>
 
-#include "engine/items/inventory_store.h"
 #include "engine/map/voxel_map.h"
 #include "engine/objects/object_store.h"
+#include "engine/players/inventory_store.h"
 #include "server/console/command.h"
 #include "server/console/layout.h"
 #include "server/console/replies.h"
@@ -41,24 +41,14 @@ std::string show_node(const Value& reply) {
     return lay_out(rows) + (form ? "form:\n" + lay_out_form(*form) : "") + show_lists(reply["lists"]);
 }
 
-NodeSet nodes_named(Session& session, std::string_view name) {
-    constexpr std::string_view group_prefix = "group:";
-    NodeSet nodes;
-    if (!name.starts_with(group_prefix)) {
-        nodes.insert(session.node_id(name));
-        return nodes;
-    }
-    const engine::ContentRegistry& registry = session.engine.content_registry();
-    for (std::size_t index = 0; index < registry.content_count(); ++index) {
-        const auto id = static_cast<ContentId>(index);
-        if (registry.node_group(id, name.substr(group_prefix.size())) != 0) nodes.insert(id);
-    }
-    return nodes;
+const NodeSet& nodes_named(Session& session, const std::string& name) {
+    if (!engine::group_name(name)) session.node_id(name);  // refuses a name that is no node's
+    return session.engine.registry().node_set({name});
 }
 
 Fields find(Session& session, Arguments& arguments) {
     constexpr std::size_t most_listed = 100;
-    const NodeSet nodes = nodes_named(session, arguments.word("NAME or group:G"));
+    const NodeSet& nodes = nodes_named(session, arguments.word("NAME or group:G"));
     const std::vector<NodePos> found = session.engine.map().find_nodes(arguments.box(), nodes);
     Value::List positions;
     for (const NodePos pos : found | std::views::take(most_listed)) positions.push_back(position_value(pos.center()));

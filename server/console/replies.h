@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/items/item_lists.h"
+#include "engine/core/item_lists.h"
 #include "platform/object.h"
 #include "platform/value.h"
 

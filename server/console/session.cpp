@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/items/inventory_store.h"
 #include "engine/objects/object_store.h"
+#include "engine/players/inventory_store.h"
 #include "server/console/layout.h"
 
 namespace orvane::server {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/items/inventory_store.h"
 #include "engine/map/voxel_map.h"
 #include "engine/objects/object_store.h"
+#include "engine/players/inventory_store.h"
 #include "engine/players/player_actions.h"
 #include "engine/players/player_manager.h"
 #include "server/console/console.h"

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
+#include "engine/core/bytes.h"
 #include "engine/players/player_record.h"
-#include "engine/storage/bytes.h"
 #include "tests/support/world_test.h"
 
 namespace orvane::test {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 #include "platform/events.h"
 
 namespace orvane::engine {

@@ -32,6 +32,17 @@ constexpr Area clip(const Area& area, const Area& bounds) {
         {std::min(area.max.x, bounds.max.x), std::min(area.max.y, bounds.max.y), std::min(area.max.z, bounds.max.z)}};
 }
 
+// The area that has these two nodes at opposite corners.
+constexpr Area area_between(NodePos a, NodePos b) {
+    return {{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+            {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
+}
+
+// With `margin` more nodes on every side.
+constexpr Area widen(const Area& area, int margin) {
+    return {Area::around(area.min, margin).min, Area::around(area.max, margin).max};
+}
+
 inline constexpr Area world_area = Area::around({}, world_limit);
 
 // Calls `test` in the order of Area::index(), until it returns true.

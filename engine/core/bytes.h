@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/items/item_lists.h"
+#include "engine/core/item_lists.h"
 #include "platform/space.h"
 
 namespace orvane::engine {
@@ -22,7 +22,6 @@ public:
 class ByteWriter {
 public:
     void u8(std::uint8_t value) { bytes_.push_back(static_cast<char>(value)); }
-    void u16(std::uint16_t value) { fixed(value); }
     void u64(std::uint64_t value) { fixed(value); }
     void f64(double value) { fixed(std::bit_cast<std::uint64_t>(value)); }
 
@@ -64,7 +63,6 @@ public:
     explicit ByteReader(std::string_view bytes) : rest_(bytes) {}
 
     std::uint8_t u8() { return fixed<std::uint8_t>(); }
-    std::uint16_t u16() { return fixed<std::uint16_t>(); }
     std::uint64_t u64() { return fixed<std::uint64_t>(); }
     double f64();  // finite
 

@@ -1,4 +1,4 @@
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
 
 #include <stdexcept>
 

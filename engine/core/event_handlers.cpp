@@ -1,4 +1,4 @@
-#include "engine/event_handlers.h"
+#include "engine/core/event_handlers.h"
 
 namespace orvane::engine {
 namespace {

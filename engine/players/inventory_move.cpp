@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/items/inventory_store.h"
+#include "engine/players/inventory_store.h"
 
 namespace orvane::engine {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event_handlers.h"
 #include "engine/core/log.h"
-#include "engine/event_handlers.h"
 #include "engine/map/voxel_map.h"
 #include "engine/objects/object_store.h"
 #include "engine/storage/world_store.h"

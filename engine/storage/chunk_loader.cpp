@@ -1,9 +1,9 @@
-#include "engine/core/chunk_loader.h"
+#include "engine/storage/chunk_loader.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "engine/storage/bytes.h"
+#include "engine/core/bytes.h"
 
 namespace orvane::engine {
 namespace {

@@ -1,8 +1,9 @@
-#include "engine/core/settings.h"
+#include "engine/settings.h"
 
 #include <stdexcept>
 
-#include "engine/core/world_clock.h"
+#include "engine/core/by_name.h"
+#include "engine/step.h"
 
 namespace orvane::engine {
 namespace {
@@ -12,9 +13,9 @@ struct NumberSetting {
     double fallback, min, max;
 
     double read(const EngineOptions& options) const {
-        const auto given = options.settings.find(key);
-        if (given == options.settings.end()) return fallback;
-        const auto number = parse_number(given->second);
+        const std::string* given = find_in(options.settings, key);
+        if (!given) return fallback;
+        const auto number = parse_number(*given);
         if (!number || *number < min || *number > max) {
             throw std::runtime_error(str("the setting ", key, " must be a number from ", min, " to ", max));
         }

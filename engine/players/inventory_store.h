@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/callback_guard.h"
+#include "engine/core/callback_guard.h"
+#include "engine/core/item_lists.h"
 #include "engine/items/content_registry.h"
-#include "engine/items/item_lists.h"
 #include "platform/host.h"
 
 namespace orvane::engine {

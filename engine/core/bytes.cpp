@@ -1,4 +1,4 @@
-#include "engine/storage/bytes.h"
+#include "engine/core/bytes.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
-#include "engine/items/inventory_store.h"
+#include "engine/players/inventory_store.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/items/find_in.h"
+#include "engine/core/by_name.h"
 #include "engine/map/voxel_map.h"
 
 namespace orvane::engine {

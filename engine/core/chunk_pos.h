@@ -10,6 +10,8 @@ namespace orvane::engine {
 inline constexpr int block_size = 16;
 inline constexpr int chunk_size = 80;
 inline constexpr int chunk_offset = -32;  // chunk 0 spans -32..47
+inline constexpr int blocks_across = chunk_size / block_size;
+inline constexpr int blocks_per_chunk = blocks_across * blocks_across * blocks_across;
 
 struct ChunkPos {
     int x = 0, y = 0, z = 0;
@@ -19,6 +21,13 @@ struct ChunkPos {
     constexpr Area area() const {
         const NodePos min = NodePos{x, y, z} * chunk_size + NodePos{chunk_offset, chunk_offset, chunk_offset};
         return {min, min + NodePos{chunk_size - 1, chunk_size - 1, chunk_size - 1}};
+    }
+
+    // The lowest corner of a block. They are numbered with x running fastest, then y, then z.
+    constexpr NodePos block_origin(int number) const {
+        const NodePos place{number % blocks_across, number / blocks_across % blocks_across,
+                            number / (blocks_across * blocks_across)};
+        return area().min + place * block_size;
     }
 
     constexpr auto operator<=>(const ChunkPos&) const = default;
