@@ -1,0 +1,64 @@
+#include "tests/simulation/invariants.h"
+
+#include "tests/simulation/stage.h"
+#include "zelk/core/lifebar.h"
+
+namespace orvane::test::simulation {
+namespace {
+
+void require(bool holds, Object object, const char* invariant) {
+    if (!holds)
+        fail(str("broken for ", word(object), ' ', object.entity_name(), object.player_name(), ": ", invariant));
+}
+
+void check_motion(Object object) {
+    require(in_world(object.position().value()), object, "it is in the world");
+    require(object.velocity().is_finite() && object.acceleration().is_finite() && std::isfinite(object.yaw()), object,
+            "its velocity, acceleration and yaw are finite");
+}
+
+void check_player(const Player& player, Host& host) {
+    require(player.hp() > 0 && player.hp() <= 20, player, "a player is alive");
+    for (const ItemStack& stack : host.inventories().slots(player.inventory().location(), "main")) {
+        require(stack.empty() || stack.count <= host.registry().stack_max(stack.name), player, "no stack is overfull");
+    }
+    if (const zelk::Mob* mount = player.parent().entity<zelk::Mob>()) {
+        require(mount->dynamic_data.ride.player == player, player, "a mob knows its rider");
+    }
+}
+
+void check_lifebar(Object bar) {
+    const zelk::Mob* mob = bar.parent().entity<zelk::Mob>();
+    require(!bar.parent() || (mob && mob->lifebar == bar), bar, "an attached lifebar is the one of its mob");
+}
+
+void check_mob(const zelk::Mob& mob) {
+    require(!mob.removed, mob.object, "a removed mob is gone");
+    if (!mob.is_active()) return;
+    const zelk::DynamicData& dynamic = mob.dynamic_data;
+    const bool fights = dynamic.combat && dynamic.combat->target;
+    require(dynamic.current_movement_gen != nullptr, mob.object, "a mob has a movement generator");
+    require(in_world(dynamic.spawning.spawnpoint), mob.object, "its spawn point is in the world");
+    require(fights || mob.current_state().state_mode != zelk::StateMode::combat, mob.object,
+            "a combat state belongs to a fight");
+    require(fights == (dynamic.combat && dynamic.combat->movement_backup), mob.object,
+            "a fight, and nothing else, keeps what the mob did before");
+    require(!fights || dynamic.state.locked, mob.object, "a fight locks the state");
+}
+
+}  // namespace
+
+void check_invariants(World& world) {
+    for (const Object object : world.host().objects().all()) {
+        check_motion(object);
+        if (const Player player = object.as_player()) {
+            check_player(player, world.host());
+        } else if (object.entity_name() == zelk::zelk_lifebar::entity_name) {
+            check_lifebar(object);
+        } else if (const zelk::Mob* mob = object.entity<zelk::Mob>()) {
+            check_mob(*mob);
+        }
+    }
+}
+
+}  // namespace orvane::test::simulation
