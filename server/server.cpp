@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "engine/players/player_manager.h"
+#include "server/console/layout.h"
+#include "server/console/replies.h"
 #include "server/mods.h"
 
 namespace orvane::server {
@@ -18,6 +20,21 @@ std::unique_ptr<Printer> make_printer(const Options& options, Terminal& terminal
     const auto sink = [&terminal](std::string_view lines) { terminal.write(lines); };
     if (options.json) return make_json_printer(sink);
     return make_text_printer(sink, options.engine.log_level == LogLevel::verbose);
+}
+
+// It follows a few screens of the mods' start-up lines, and has to stand out from them.
+std::string first_hint(const Session& session) {
+    constexpr std::string_view first_steps =
+        "  objects animal_sheep            the sheep around you, each with its #ID\n"
+        "  /mob_add_tools                  get scissors, lassos and nets\n"
+        "  wield animalmaterials:scissors\n"
+        "  punch #ID                       shear that sheep\n"
+        "  inventory                       see the wool\n";
+    const std::string opening =
+        session.acting.empty() ? "Nobody is here yet: `join NAME` enters the world.\n"
+                               : str("You stand at ", show_value(position_value(session.player().position().value())),
+                                     ". Try:\n", first_steps);
+    return str("\nWelcome to Orvane. ", opening, "`help` lists the commands, `quit` saves and stops.\n\n");
 }
 
 }  // namespace
@@ -38,7 +55,7 @@ void Server::run() {
 void Server::greet() {
     printer_->ready();
     if (options_.engine.singleplayer) session_.acting = engine_.join(engine::singleplayer_name).name();
-    if (prompts_) terminal_.write("Type `help` for the commands, `quit` to save and stop.\n");
+    if (prompts_) terminal_.write(first_hint(session_));
 }
 
 // In real time steps and lines take turns, so that neither can starve the other.
