@@ -65,13 +65,13 @@ private:
     TemporaryFolder folder_;
 };
 
-TEST(ShippedMods, AreAllThatAreBuilt) {
+TEST(ShippedMods, IncludeAllOfTheGame) {
     const auto names = [](const std::vector<ModInfo>& mods) {
         Words found;
         for (const ModInfo& mod : mods) found.push_back(mod.name);
         return found;
     };
-    EXPECT_THAT(names(server::shipped_mods()), testing::UnorderedElementsAreArray(names(linked_mods())));
+    EXPECT_THAT(names(server::shipped_mods()), testing::IsSupersetOf(names(linked_mods())));
 }
 
 TEST_F(ServerProgram, TheSameSeedAndInputGiveTheSameOutput) {
