@@ -63,7 +63,8 @@ void avoid_drop(const Mob& mob, MovementState& step, Vec3 predicted, const Posit
         {LT_SAFE_EDGE_POS, LT_EDGE_POS, LT_EDGE_POS_GOOD_CENTER, LT_EDGE_POS_POSSIBLE_CENTER});
     stop_short_of_hazard(mob, step, predicted, cell);
     if (head_for(mob, step, cell)) return;
-    if (evaluate_state(ahead, LT_SAFE_POS)) {
+    // One that stands already must try a heading, or it would stay on that spot for ever.
+    if (evaluate_state(ahead, LT_SAFE_POS) && horizontal_speed(mob.object.velocity()) > 0) {
         mob.object.set_velocity({});
         step.decide_horizontal({});
     }

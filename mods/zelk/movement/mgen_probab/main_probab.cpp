@@ -38,6 +38,12 @@ void fix_runaway(const Mob& mob, MovementState& step) {
     step.decide_horizontal({});
 }
 
+// Steering would go on choosing the gap that is too narrow for it, and an ordinary turn never leads backwards.
+void back_out(const Mob& mob, MovementState& step) {
+    const double heading = mob.zelk_rtd.random.between(-pi, pi);
+    step.decide_horizontal(zelk_calc_vector_components(heading, mob.data.movement.max_accel));
+}
+
 void fix_to_slow(Mob& mob, MovementState& step) {
     constexpr Seconds check_interval = 2;
     Seconds& last_check = mob.dynamic_data.movement.ts_last_slowcheck;
@@ -45,6 +51,7 @@ void fix_to_slow(Mob& mob, MovementState& step) {
     last_check = step.now;
     const double speed = horizontal_speed(step.current_velocity);
     if (speed == 0 || speed < mob.data.movement.min_speed) step.force_change = true;
+    if (speed == 0 && horizontal_speed(step.current_acceleration) > 0) back_out(mob, step);
 }
 
 void look_ahead(Mob& mob, MovementState& step) {
