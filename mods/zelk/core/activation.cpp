@@ -100,6 +100,7 @@ void come_alive(Mob& mob, const PermanentData& saved) {
     if (generic.armor_groups) mob.object.set_armor_groups(*generic.armor_groups);
     zelk_factions::setupentity(mob, saved.factions);
     environment::fix_base_pos(mob, -mob.collisionbox().y1);
+    environment::step_clear_of_walls(mob);
     if (generic.custom_on_activate_handler) generic.custom_on_activate_handler(mob);
     if (mob.removed) return;
 

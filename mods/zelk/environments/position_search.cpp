@@ -22,6 +22,17 @@ void walk_ring(NodePos center, int ring, auto visit) {
     }
 }
 
+bool has_room(const Mob& mob, Vec3 base) {
+    const auto corners = corner_samples(base, mob.collisionbox());
+    const NodePos low = to_node(corners.back()), high = to_node(corners.front());
+    for (NodePos node = low; node.x <= high.x; ++node.x) {
+        for (node.z = low.z; node.z <= high.z; ++node.z) {
+            if (!zelk_is_walkable(mob.zelk_rtd, mob.zelk_rtd.map.content(node))) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Vec3> get_pos_same_level(const Services& zelk_rtd, Vec3 pos, int radius, const Body& body,
@@ -64,6 +75,24 @@ void fix_base_pos(Mob& mob, double center_to_bottom) {
     const Vec3 lifted = center.above(center_to_bottom - zelk_surface_distance(mob.zelk_rtd, to_node(center)) + 0.5);
     mob.object.set_position(lifted);
     mob.dynamic_data.spawning.spawnpoint = lifted;
+}
+
+void step_clear_of_walls(Mob& mob) {
+    constexpr double stride = 0.25;
+    const Vec3 base = mob.getbasepos();
+    if (has_room(mob, base)) return;
+
+    // Its box goes on covering the place where it was, so that it never ends up beyond a wall.
+    const Box& box = mob.collisionbox();
+    std::optional<Vec3> shortest;
+    for (double x = std::ceil(-box.x2 / stride) * stride; x <= -box.x1; x += stride) {
+        for (double z = std::ceil(-box.z2 / stride) * stride; z <= -box.z1; z += stride) {
+            const Vec3 way{x, 0, z};
+            if (shortest && way.length_squared() >= shortest->length_squared()) continue;
+            if (has_room(mob, base + way)) shortest = way;
+        }
+    }
+    if (shortest) mob.object.set_position(mob.position() + *shortest);
 }
 
 }  // namespace orvane::zelk::environment

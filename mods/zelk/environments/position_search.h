@@ -27,4 +27,8 @@ std::optional<Vec3> get_suitable_pos_same_level(const Services&, Vec3 pos, int r
 // Lifts a tall mob whose feet are in another kind of node than its centre, and makes that its spawn point.
 void fix_base_pos(Mob&, double center_to_bottom);
 
+// Moves a mob that reaches into a wall aside, if there is room. One that was set down or has grown up beside a wall
+// would otherwise hang in it.
+void step_clear_of_walls(Mob&);
+
 }  // namespace orvane::zelk::environment
