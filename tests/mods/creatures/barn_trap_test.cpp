@@ -1,0 +1,130 @@
+#include "tests/mods/creatures/animals.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class BarnTest : public AnimalTest {
+protected:
+    static constexpr NodePos yard{10, 0, 10};
+
+    void SetUp() override { start_with_mods({"barn", "animal_sheep", "animal_cow"}); }
+
+    void stand_by(const std::string& kind, NodePos offset) { enter(place_mob(kind, yard + offset), "default"); }
+
+    // One that was filled so long ago that every try succeeds.
+    Object ripe_barn() { return spawn("barn:barn_ent", yard.above().center(), "1"); }
+
+    std::string barn_name() { return std::string(objects("barn:").at(0).entity_name()); }
+};
+
+TEST_F(BarnTest, IsCraftedSetDownFilledAndTakenBackInEitherSize) {
+    struct Size {
+        std::size_t width;
+        std::string item, empty, filled;
+    };
+    for (const Size& size : {Size{3, "barn:barn_empty", "barn:barn_empty_ent", "barn:barn_ent"},
+                             Size{2, "barn:barn_small_empty", "barn:barn_small_empty_ent", "barn:barn_small_ent"}}) {
+        using Row = std::vector<std::string>;
+        ASSERT_EQ(craft({Row(size.width, "default:stick"), Row(size.width, "default:wood")}).name, size.item);
+        wield(size.item);
+        place(yard);
+        EXPECT_EQ(barn_name(), size.empty);
+
+        wield("default:leaves 2");
+        punch(objects("barn:").at(0));
+        EXPECT_EQ(barn_name(), size.filled);
+        punch(objects("barn:").at(0));
+        EXPECT_THAT(objects("barn:"), IsEmpty());
+        EXPECT_EQ(inventory().remove_item("main", "default:leaves 2").count, 1);
+        EXPECT_EQ(count(size.item), 1);
+    }
+}
+
+TEST_F(BarnTest, KeepsItsClockThroughFeedingAndARestartAndThenBreedsALamb) {
+    build_pen(yard, 2);
+    stand_by("animal_sheep:sheep", {-1, 0, 1});
+    stand_by("animal_sheep:sheep", {1, 0, 1});
+    wield("barn:barn_empty");
+    place(yard);
+    const std::string placed_at = str(host().clock().wall_time());
+    wait(10);
+    wield("default:junglegrass");
+    punch(objects("barn:").at(0));
+    restart();
+    EXPECT_EQ(data(objects("barn:").at(0)), placed_at);
+
+    for (const Object sheep : kept("animal_sheep:sheep")) enter(sheep, "default");
+    wait(19);
+    EXPECT_EQ(barn_name(), "barn:barn_ent");
+    ASSERT_TRUE(wait_until([&] { return barn_name() == "barn:barn_empty_ent"; }, 900));
+    ASSERT_THAT(kept("animal_sheep:lamb"), SizeIs(1));
+    EXPECT_EQ(to_node(*kept("animal_sheep:lamb").front().position()), (yard + NodePos{0, 1, 1}));
+}
+
+TEST_F(BarnTest, NeedsBothParentsWithinReach) {
+    stand_by("animal_sheep:sheep", {0, 0, -1});
+    stand_by("animal_sheep:sheep", {0, 0, -3});
+    stand_by("animal_cow:cow", {-1, 0, 1});
+    ripe_barn();
+    wait(30);
+    EXPECT_EQ(barn_name(), "barn:barn_ent");
+
+    stand_by("animal_cow:steer", {1, 0, 1});
+    wait(30);
+    EXPECT_EQ(barn_name(), "barn:barn_empty_ent");
+    EXPECT_THAT(objects("animal_cow:baby_calf"), SizeIs(1));
+}
+
+TEST_F(BarnTest, StaysFilledWhenTheYoungOneCannotLiveWhereItWouldBeBorn) {
+    stand_by("animal_sheep:sheep", {-1, 0, 1});
+    stand_by("animal_sheep:sheep", {1, 0, 1});
+    setnode(yard + NodePos{0, 1, 1}, "default:fence_wood");
+    ripe_barn();
+    wait(30);
+    EXPECT_EQ(barn_name(), "barn:barn_ent");
+}
+
+TEST_F(BarnTest, IsNotLostToABlastOrAFullInventory) {
+    const Object barn = ripe_barn();
+    barn.punch({.hitter = barn, .tool = {.damage_groups = {{"fleshy", 100}}}});
+    give({"default:dirt", 99 * inventory().size("main")});
+    punch(barn);
+    wait(2);
+    EXPECT_TRUE(barn);
+}
+
+using TrapTest = AnimalTest;
+
+TEST_F(TrapTest, CatchesOnlyVombiesWithinReachAndGivesOneBackWhenDug) {
+    start_with_mods({"trap", "animal_vombie", "animal_rat"});
+    set_time(0);
+    const std::string wood = "default:wood";
+    craft({{wood, wood, wood}, {wood, "animalmaterials:scale_golden", wood}, {wood, wood, wood}});
+    wield("trap:undead");
+    place({20, 0, 20});
+    punch(objects("trap:").at(0));
+    ASSERT_THAT(items(inventory()), ElementsAre("trap:undead"));
+    place({20, 0, 20});
+
+    const Object rat = spawn("animal_rat:rat", {20, 1, 21});
+    const Object far = spawn("animal_vombie:vombie", {23, 1.5, 20});
+    wait(2);
+    ASSERT_EQ(node({20, 1, 20}), "air");
+
+    const Object near[] = {spawn("animal_vombie:vombie", {21.5, 1.5, 20}),
+                           spawn("animal_vombie:vombie", {19, 1.5, 20})};
+    wait(1.05);
+    EXPECT_FALSE(near[0] || near[1]);
+    EXPECT_TRUE(rat && far);
+    EXPECT_THAT(objects("trap:"), IsEmpty());
+    ASSERT_EQ(node({20, 1, 20}), "trap:cought_vombie");
+    dig({20, 1, 20});
+    EXPECT_THAT(items(inventory()), ElementsAre("animal_vombie:vombie"));
+}
+
+}  // namespace
+}  // namespace orvane::test
