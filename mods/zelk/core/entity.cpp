@@ -112,6 +112,10 @@ bool Mob::is_on_ground() const {
     return false;
 }
 
+bool Mob::has_line_of_sight(Vec3 from, Vec3 to) const {
+    return zelk_line_of_sight(zelk_rtd, from, to, body().canfly ? &body().environment.media : nullptr);
+}
+
 std::vector<Object> all_mobs(const Runtime& zelk_rtd) {
     std::vector<Object> mobs = zelk_rtd.objects.all();
     std::erase_if(mobs, [](Object object) { return object.is_removed() || !object.entity<Mob>(); });

@@ -41,6 +41,9 @@ public:
     // Whether there is something solid under its centre, an edge or a corner of its base node.
     bool is_on_ground() const;
 
+    // A swimmer sees through the water that it lives in, which blocks the view of all others.
+    bool has_line_of_sight(Vec3 from, Vec3 to) const;
+
     const Body& body() const { return kind.body; }
     const Box& collisionbox() const { return kind.body.collisionbox; }
     const State& current_state() const { return *dynamic_data.state.current; }

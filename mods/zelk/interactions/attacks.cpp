@@ -63,7 +63,7 @@ bool melee_attack_handler(Mob& mob, Object target, Seconds now, double distance)
     Seconds& ts_last_attack = mob.dynamic_data.combat->ts_last_attack;
     if (!has_passed(melee.speed, ts_last_attack, now) || distance > melee.range) return false;
     const auto targetpos = target.position();
-    if (!targetpos || !zelk_line_of_sight(zelk_rtd, mob.position(), *targetpos)) return false;
+    if (!targetpos || !mob.has_line_of_sight(mob.position(), *targetpos)) return false;
 
     ts_last_attack = now;
     sound::play(zelk_rtd, mob.position(), mob.data.sound.melee);

@@ -31,7 +31,7 @@ Object nearest_prey_in_sight(const Mob& mob, std::span<const Object> objects, do
         if (!pos) continue;
         const double distance = zelk_calc_distance(mob_pos, *pos);
         if (distance > radius || distance >= least_distance || !is_prey(mob, object)) continue;
-        if (!zelk_line_of_sight(mob.zelk_rtd, mob_pos.above(), pos->above())) continue;
+        if (!mob.has_line_of_sight(mob_pos.above(), pos->above())) continue;
         nearest = object;
         least_distance = distance;
     }

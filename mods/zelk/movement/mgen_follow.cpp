@@ -64,8 +64,15 @@ bool may_need_to_climb(const Services& zelk_rtd, Vec3 base, Vec3 targetpos) {
     return height == Height::below || (height == Height::same_height && !zelk_line_of_sight(zelk_rtd, base, targetpos));
 }
 
+// Nothing else brakes a flyer's climb or dive, which would carry it far past its target and out of its medium.
+void level_off(const Mob& mob, Vec3 base, Vec3 targetpos) {
+    const Vec3 velocity = mob.object.velocity();
+    if ((targetpos.y - base.y) * velocity.y < 0) mob.object.set_velocity(velocity.with_y(0));
+}
+
 void approach(Mob& mob, Vec3 base, Vec3 targetpos) {
     constexpr double step_up = 1.1;
+    if (mob.body().canfly) level_off(mob, base, targetpos);
     const Vec3 acceleration = get_accel_to(targetpos, mob);
     if (acceleration.y <= 0) {
         const Vec3 ahead = predict_next_block(base, mob.object.velocity(), acceleration);

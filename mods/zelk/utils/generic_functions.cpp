@@ -64,11 +64,13 @@ int zelk_min_light_around(const Services& zelk_rtd, NodePos pos, int distance, d
     return light_around(zelk_rtd.map, pos, distance, daytime).min;
 }
 
-bool zelk_line_of_sight(const Services& zelk_rtd, Vec3 from, Vec3 to) {
+bool zelk_line_of_sight(const Services& zelk_rtd, Vec3 from, Vec3 to, const NodeSet* medium) {
     const double distance = zelk_calc_distance(from, to);
     const Vec3 direction = zelk_get_direction(from, to);
     for (int step = 1; step <= distance; ++step) {
-        const NodeDef* def = zelk_rtd.registry.node_def(zelk_rtd.map.content(to_node(from + direction * step)));
+        const ContentId node = zelk_rtd.map.content(to_node(from + direction * step));
+        if (medium && medium->contains(node)) continue;
+        const NodeDef* def = zelk_rtd.registry.node_def(node);
         if (!def || !def->sunlight_propagates) return false;
     }
     return true;

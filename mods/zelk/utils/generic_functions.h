@@ -20,7 +20,8 @@ int zelk_max_light_around(const Services&, NodePos, int distance, double daytime
 int zelk_min_light_around(const Services&, NodePos, int distance, double daytime);
 
 // Samples the line at every whole node's distance from `from`; only nodes that let sunlight through do not block it.
-bool zelk_line_of_sight(const Services&, Vec3 from, Vec3 to);
+// Nor does `medium`, if one is given.
+bool zelk_line_of_sight(const Services&, Vec3 from, Vec3 to, const NodeSet* medium = nullptr);
 
 // Whether the `height` nodes above `pos` are air. A height below 0 needs none, any other at least one.
 bool zelk_air_above(const Services&, NodePos pos, int height);
