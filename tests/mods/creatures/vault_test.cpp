@@ -60,7 +60,7 @@ TEST_F(Vault, LiesAsItsLayoutIsDrawnWithTheDoorAtTheEntrance) {
     EXPECT_GT(all("default:cobble").size(), 40u);
     EXPECT_GT(all("default:mossycobble").size(), 40u);
     ASSERT_THAT(masters(), SizeIs(1));
-    EXPECT_EQ(masters()[0].position()->with_y(0), (Vec3{-2, 0, 4}));
+    EXPECT_EQ(to_node(masters()[0].position()->with_y(0)), (NodePos{-2, 0, 4}));
 }
 
 TEST_F(Vault, EveryLayoutKeepsItsDungeonMastersAndTheirOrigin) {
