@@ -92,7 +92,7 @@ void Engine::start() {
 
     const WorldHeader& world = parts.store.header();
     parts.terrain = make_terrain(world.terrain, world.seed, parts.registry, parts.registry.ores());
-    parts.map.start(*parts.terrain);
+    parts.map.start(*parts.terrain, [&store = parts.store](ChunkPos pos) { return store.blocks(pos); });
     parts.players.set_start_point(parts.terrain->start_point().center());
     parts.chunks.emplace(parts.store, *parts.terrain, parts.map, parts.objects, parts.events, parts.log,
                          parts.settings.view_range);

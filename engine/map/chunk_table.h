@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <ranges>
@@ -12,6 +13,14 @@
 namespace orvane::engine {
 
 inline constexpr Area block_places{{}, {blocks_across - 1, blocks_across - 1, blocks_across - 1}};
+
+// A flag for each column of a chunk.
+using Columns = std::bitset<chunk_size * chunk_size>;
+
+constexpr std::size_t column_of(ChunkPos chunk, NodePos node) {
+    const NodePos offset = node - chunk.area().min;
+    return offset.z * chunk_size + offset.x;
+}
 
 struct Chunk {
     explicit Chunk(ChunkPos);
@@ -27,6 +36,7 @@ struct Chunk {
         return {&block(offset.x / block_size, offset.y / block_size, offset.z / block_size), cell_index(node)};
     }
 
+    bool is_under_sun(NodePos node) const { return sunny[column_of(pos, node)]; }
     void note_kind(ContentId);
     bool may_hold_any(const NodeSet&) const;
 
@@ -34,6 +44,7 @@ struct Chunk {
     Chunk* next_in_slot = nullptr;
     std::vector<ContentId> kinds;  // all that it has held since it was loaded
     bool unsaved = false;          // as one of its blocks is
+    Columns sunny;                 // while no chunk is loaded above it: where direct sun arrives
     std::array<Block, blocks_per_chunk> blocks;
 };
 

@@ -34,13 +34,12 @@ bool LightChannel<part>::is_unaffected(int level, int level_beyond, int side) {
     return level == 0 && level_beyond <= 1;
 }
 
-// Space that is not loaded is dark, but for the sky above the terrain.
+// Space that is not loaded is dark, but for the direct sun that comes down through it.
 template <LightPart part>
-int LightChannel<part>::level_beyond(Cell cell, int side) const {
+int LightChannel<part>::level_beyond(Cell cell, int side) {
     if (const Cell neighbor = cell.neighbor(side)) return level(neighbor);
     if (part != LightPart::sun || side != top_side) return 0;
-    const NodePos above = cell.pos().above();
-    return above.y >= terrain_.sky_level(above.x, above.z) ? sunlight : 0;
+    return cell.block->chunk->is_under_sun(cell.pos()) ? sunlight : 0;
 }
 
 template <LightPart part>

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/items/content_registry.h"
-#include "engine/map/block.h"
-#include "engine/terrain/terrain.h"
+#include "engine/map/chunk_table.h"
 
 namespace orvane::engine {
 
@@ -23,7 +22,7 @@ constexpr int level_of(LightPart part, std::uint8_t light) {
 template <LightPart part>
 class LightChannel {
 public:
-    LightChannel(const ContentRegistry& registry, const Terrain& terrain) : registry_(registry), terrain_(terrain) {}
+    explicit LightChannel(const ContentRegistry& registry) : registry_(registry) {}
 
     // The node may be too bright or too dark.
     void doubt(Cell cell) { doubted_.push_back(cell); }
@@ -42,13 +41,12 @@ private:
     static int admitted(NodeTraits, int level_beyond, int side);
     static bool is_unaffected(int level, int level_beyond, int side);
 
-    int level_beyond(Cell, int side) const;
+    static int level_beyond(Cell, int side);
     int due_level(Cell) const;
     void put_out_unfounded();
     void spread();
 
     const ContentRegistry& registry_;
-    const Terrain& terrain_;
     std::vector<Cell> doubted_;
     std::vector<Cell> too_dark_;
     std::array<std::vector<Cell>, sunlight + 1> spreading_;  // by level

@@ -32,8 +32,8 @@ int light_level(std::uint8_t light, double time_of_day) {
                     level_of(LightPart::lamp, light));
 }
 
-Lighting::Lighting(const ContentRegistry& registry, const Terrain& terrain, const ChunkTable& chunks)
-    : registry_(registry), terrain_(terrain), chunks_(chunks), sun_(registry, terrain), lamp_(registry, terrain) {}
+Lighting::Lighting(const ContentRegistry& registry, Sky sky, const ChunkTable& chunks)
+    : registry_(registry), sky_(std::move(sky)), chunks_(chunks), sun_(registry), lamp_(registry) {}
 
 void Lighting::node_changed(Cell cell, ContentId from, ContentId to) {
     const NodeTraits was = registry_.traits(from), is = registry_.traits(to);
@@ -64,6 +64,7 @@ void Lighting::settle_pending() {
     std::vector<ChunkPos> fresh;
     for (const auto& [pos, pending] : pending_) {
         if (pending.whole) fresh.push_back(pos);
+        if (pending.whole || pending.faces[top_side]) look_at_sky(pos);
     }
     // Backwards is downwards, so each chunk finds the sun above it already cast.
     for (const ChunkPos pos : fresh | std::views::reverse) {
@@ -88,6 +89,10 @@ void Lighting::settle_pending() {
     lamp_.settle();
 }
 
+void Lighting::look_at_sky(ChunkPos pos) {
+    if (!chunks_.find(beside(pos, top_side))) chunks_.find(pos)->sunny = sky_.sunny_columns(pos);
+}
+
 void Lighting::doubt_face(Chunk& chunk, int side) {
     for_each_pos(face_of(block_places, side), [&](NodePos place) {
         Block& block = chunk.block(place.x, place.y, place.z);
@@ -110,8 +115,8 @@ Lighting::ShadeHeights Lighting::shade_from_above(Chunk& chunk) const {
     const Area area = chunk.pos.area();
     for_each_pos(face_of(area, top_side), [&](NodePos pos) {
         const Cell above = chunk.cell_at(pos).neighbor(top_side);
-        const bool sunny = above ? level_of(LightPart::sun, above.block->light[above.index]) == sunlight
-                                 : pos.y + 1 >= terrain_.sky_level(pos.x, pos.z);
+        const bool sunny =
+            above ? level_of(LightPart::sun, above.block->light[above.index]) == sunlight : chunk.is_under_sun(pos);
         shade[pos.z - area.min.z][pos.x - area.min.x] = sunny ? 0 : chunk_size;
     });
     return shade;

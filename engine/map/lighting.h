@@ -8,17 +8,18 @@
 
 #include "engine/map/chunk_table.h"
 #include "engine/map/light_channel.h"
+#include "engine/map/sky.h"
 
 namespace orvane::engine {
 
 // The level that a light byte has at a time of day.
 int light_level(std::uint8_t light, double time_of_day);
 
-// The light of the loaded map, which depends on the nodes that are loaded and on nothing that happened before.
+// The light of the loaded map, which depends on its nodes and the sky, and on nothing that happened before.
 // Changes are only noted, so that settle() deals with many at once.
 class Lighting {
 public:
-    Lighting(const ContentRegistry&, const Terrain&, const ChunkTable&);
+    Lighting(const ContentRegistry&, Sky, const ChunkTable&);
 
     void node_changed(Cell, ContentId from, ContentId to);
 
@@ -41,6 +42,7 @@ private:
     using ShadeHeights = std::array<std::array<std::uint8_t, chunk_size>, chunk_size>;
 
     void settle_pending();
+    void look_at_sky(ChunkPos);
     void doubt_neighbors_of(ChunkPos);
     void doubt_face(Chunk&, int side);
     void light_afresh(Chunk&);
@@ -50,7 +52,7 @@ private:
     void light_lamps(Block&);
 
     const ContentRegistry& registry_;
-    const Terrain& terrain_;
+    const Sky sky_;
     const ChunkTable& chunks_;
     LightChannel<LightPart::sun> sun_;
     LightChannel<LightPart::lamp> lamp_;

@@ -22,8 +22,8 @@ VoxelMap::VoxelMap(Host& host, CallbackGuard& guard, ContentRegistry& registry, 
 
 VoxelMap::~VoxelMap() = default;
 
-void VoxelMap::start(const Terrain& terrain) {
-    lighting_ = std::make_unique<Lighting>(registry_, terrain, chunks_);
+void VoxelMap::start(const Terrain& terrain, StoredBlocks stored) {
+    lighting_ = std::make_unique<Lighting>(registry_, Sky(registry_, terrain, std::move(stored)), chunks_);
     node_actions_ = std::make_unique<NodeActions>(guard_, registry_, chunks_);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/callback_guard.h"
 #include "engine/items/content_registry.h"
 #include "engine/map/chunk_table.h"
+#include "engine/map/sky.h"
 #include "engine/terrain/terrain.h"
 #include "platform/host.h"
 
@@ -26,7 +27,7 @@ public:
     ~VoxelMap() override;
 
     // Call it once the mods have loaded, before the first chunk is added. The terrain must outlive the map's use.
-    void start(const Terrain&);
+    void start(const Terrain&, StoredBlocks = {});
 
     // One server step: the periodic node actions that are due run, then the light is brought up to date.
     void step();

@@ -40,6 +40,32 @@ TEST_F(Light, SunFollowsTheTimeOfDayAndLampsDoNot) {
     }
 }
 
+TEST_F(Light, ARoofShadesAndAShaftLightsAlsoFromOutOfView) {
+    enter();
+    set_time(noon);
+    constexpr NodePos sheltered{0, 1, 0}, open{40, 1, 40}, pit{40, -150, 40};
+    go_to({0, 40, 0});
+    fill({-20, 50, -20}, {20, 50, 20}, "basic:stone");
+    for (int y = 0; y > pit.y; y -= 10) {
+        go_to({0, static_cast<double>(y), 0});
+        fill({40, y, 40}, {40, y - 10, 40}, "air");
+    }
+    for (int run = 0; run < 2; ++run) {
+        go_to({0, 1, 0});
+        ASSERT_EQ(node({0, 50, 0}), "ignore");
+        EXPECT_EQ(light(sheltered), 0);
+        EXPECT_EQ(light(open), 15);
+        go_to({0, -150, 0});
+        EXPECT_EQ(light(pit), 15);
+        restart();
+    }
+
+    go_to({0, 80, 0});
+    setnode({0, 50, 0}, "basic:glass");
+    go_to({0, 1, 0});
+    EXPECT_EQ(light(sheltered), 15);
+}
+
 // Solid below y = 40, with caverns; the sky begins higher on one side, as if a mountain stood there.
 class Caverns final : public engine::Terrain {
 public:
