@@ -53,17 +53,12 @@ void Bodies::attach(Slot slot, Slot parent, Vec3 offset) {
 
 void Bodies::detach(Slot slot) {
     if (bodies_[slot].parent == no_slot) return;
-    const Vec3 pos = whole_world.clamp(position(slot));
+    const Vec3 pos = position(slot);
     unlink(slot);
     bodies_[slot].pos = pos;
     enter_index(slot);
     forget_room(slot);
     note_attachment_reach(slot);
-}
-
-Slot Bodies::root(Slot slot) const {
-    while (bodies_[slot].parent != no_slot) slot = bodies_[slot].parent;
-    return slot;
 }
 
 std::vector<ObjectId> Bodies::all() const {
@@ -126,9 +121,8 @@ ObjectId Bodies::with_serial(std::uint64_t serial) const {
 }
 
 void Bodies::note_attachment_reach(Slot slot) {
-    const Vec3 origin = bodies_[root(slot)].pos;
     for_family(slot, [&](Slot member) {
-        const Vec3 away = position(member) - origin;
+        const Vec3 away = offset_from_root(member);
         attachment_reach_ = highest(attachment_reach_, highest(away, away * -1));
     });
 }

@@ -28,10 +28,10 @@ public:
     const Body& operator[](Slot slot) const { return bodies_[slot]; }
     std::size_t size() const { return bodies_.size() - free_slots_.size(); }
 
+    // Always in the world, also where an offset points beyond its edge.
     Vec3 position(Slot slot) const {
-        Vec3 pos = bodies_[slot].pos;
-        while ((slot = bodies_[slot].parent) != no_slot) pos += bodies_[slot].pos;
-        return pos;
+        const Body& body = bodies_[slot];
+        return body.parent == no_slot ? body.pos : whole_world.clamp(bodies_[root(slot)].pos + offset_from_root(slot));
     }
     double yaw(Slot) const;
 
@@ -46,7 +46,10 @@ public:
     void detach(Slot);
 
     // The body at the top of a chain of attachments.
-    Slot root(Slot) const;
+    Slot root(Slot slot) const {
+        while (bodies_[slot].parent != no_slot) slot = bodies_[slot].parent;
+        return slot;
+    }
 
     // Each of these gives ids in the order of creation.
     std::vector<ObjectId> all() const;
@@ -74,6 +77,12 @@ private:
         double yaw = 0;
         Slot previous_sibling = no_slot;
     };
+
+    Vec3 offset_from_root(Slot slot) const {
+        Vec3 offset;
+        for (; bodies_[slot].parent != no_slot; slot = bodies_[slot].parent) offset += bodies_[slot].pos;
+        return offset;
+    }
 
     // Visits a body, then all that it carries.
     template <typename Visit>

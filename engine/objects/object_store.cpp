@@ -136,14 +136,16 @@ Object ObjectStore::activate(const EntityDef& def, const StoredEntity& state) {
     bodies_.set_velocity(slot, state.velocity);
     bodies_.set_yaw(slot, state.yaw);
 
+    outfits_[slot].unread_data = state.data;
     guard_.run(actors_[slot].mod, [&] {
         request_cleanup_for_arrivals();
-        std::unique_ptr<Entity> created = def.create ? def.create() : nullptr;
-        if (!created) return;
-        Entity& entity = *created;
-        actors_[slot].entity = std::move(created);
-        entity.object = object;
-        entity.on_activate(state.data);
+        if (std::unique_ptr<Entity> created = def.create ? def.create() : nullptr) {
+            Entity& entity = *created;
+            actors_[slot].entity = std::move(created);
+            entity.object = object;
+            entity.on_activate(state.data);
+        }
+        outfits_[slot].unread_data = std::nullopt;
     });
     return object;
 }

@@ -124,6 +124,7 @@ private:
     // What is seldom read.
     struct Outfit {
         std::string_view player_name;
+        std::optional<std::string> unread_data;  // what an activation failed on, which is stored again as it came
         std::optional<Groups> armor;
         std::string texture_mod;
     };

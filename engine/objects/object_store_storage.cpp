@@ -78,6 +78,7 @@ ChunkPos ObjectStore::home_of(ObjectId id) const {
 }
 
 std::string ObjectStore::staticdata(ObjectId id) {
+    if (const auto& unread = outfits_[slot_of(id)].unread_data) return *unread;
     std::string data;
     if (Entity* asked = entity(id)) guard_.run(actors_[slot_of(id)].mod, [&] { data = asked->get_staticdata(); });
     return data;
@@ -89,7 +90,7 @@ void ObjectStore::encode(ObjectId id, ByteWriter& writer) {
     if (is_removed(id)) return;
     const Slot slot = slot_of(id);
     const StoredEntity entity{.name = actors_[slot].def->name,
-                              .pos = whole_world.clamp(bodies_.position(slot)),
+                              .pos = bodies_.position(slot),
                               .velocity = bodies_[slot].velocity,
                               .yaw = bodies_.yaw(slot),
                               .hp = actors_[slot].hp,

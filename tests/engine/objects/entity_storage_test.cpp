@@ -96,6 +96,27 @@ TEST_F(EntityStorage, AnEntityMovedOrRemovedDuringASaveIsNeitherDoubledNorRevive
     EXPECT_THAT(all_data(), ElementsAre("moved"));
 }
 
+TEST_F(EntityStorage, AnActivationThatFailsLeavesTheDataAsItWas) {
+    spawn("test:ghost", home, "precious");
+    hooks.activate = [](Probe& probe) {
+        probe.data = "half read";
+        throw std::runtime_error("on purpose");
+    };
+    restart();
+    hooks = {};
+    restart();
+    EXPECT_THAT(all_data(), ElementsAre("precious"));
+    expect_callback_errors(1);
+}
+
+TEST_F(EntityStorage, ARiderAtTheEdgeOfTheWorldCanJoinAgain) {
+    constexpr Vec3 edge{world_limit, world_limit, 0};
+    go_to(edge);
+    player().attach(spawn("test:ghost", edge), {20, 20, 0});
+    restart();
+    EXPECT_THAT(player().position(), is_at(edge + Vec3{0.5, 0.5, 0}));
+}
+
 TEST_F(EntityStorage, EntitiesOfAnAbsentModAreKeptUntouched) {
     const WorldSetup with_mod{.load = [](Host& host) { host.registry().register_entity({.name = "test:guest"}); }};
     restart(with_mod);
