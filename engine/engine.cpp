@@ -119,6 +119,7 @@ void Engine::step() {
 
 void Engine::follow_players() {
     parts_->chunks->keep_around(parts_->players.positions());
+    parts_->guard.request_cleanup();  // of what entities did while they were being stored
 }
 
 // Only the entities run the game to give their data, and they come first: all the rest is of one moment.

@@ -62,6 +62,8 @@ public:
 
     // Moves a player, off whatever carries them, and loads the surroundings.
     void teleport(const Player&, Vec3 pos);
+    // Loads the surroundings of players whom the game has moved, which otherwise waits for the end of the next step.
+    void follow_players();
 
     ContentRegistry& content_registry();
     VoxelMap& voxel_map();
@@ -99,7 +101,6 @@ private:
 
     void start();
     void unload_game();
-    void follow_players();
     void disconnect(std::string_view name);
 
     std::unique_ptr<Parts> parts_;

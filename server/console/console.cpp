@@ -60,8 +60,10 @@ std::optional<Reply> execute(Session& session, std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     line.remove_prefix(line.find_first_not_of(blanks));
     try {
-        return line.starts_with('/') ? run_chat_command(session, line.substr(1))
-                                     : run_command(session, Arguments(line));
+        Reply reply =
+            line.starts_with('/') ? run_chat_command(session, line.substr(1)) : run_command(session, Arguments(line));
+        session.engine.follow_players();
+        return reply;
     } catch (const std::exception& error) {
         return Reply::failure(error.what());
     }

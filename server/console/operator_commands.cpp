@@ -68,9 +68,15 @@ Fields setnode(Session& session, Arguments& arguments) {
 }
 
 Fields fill(Session& session, Arguments& arguments) {
+    constexpr std::int64_t most_constructed = 100'000;  // a construction may give its node kilobytes of metadata
     const Area area = arguments.box();
+    const ContentId id = node_to_set(session, arguments);
+    if (area.volume() > most_constructed && session.engine.content_registry().traits(id).constructs) {
+        throw UsageError(str("expected a box of at most ", most_constructed,
+                             " nodes, since each of this kind is constructed, got one of ", area.volume()));
+    }
     engine::VoxelMap& map = session.engine.voxel_map();
-    map.fill(area, {node_to_set(session, arguments)});
+    map.fill(area, {id});
     return {{"loaded", map.is_loaded(area.min) && map.is_loaded(area.max)}};
 }
 
@@ -85,11 +91,15 @@ Fields spawn(Session& session, Arguments& arguments) {
     if (!session.engine.registry().entity_def(name)) {
         throw std::runtime_error(str("no such entity: ", quote(name), "; `registered entities` lists the names"));
     }
-    return {{"id", id_value(session.engine.objects().add_entity(pos, name, data))}};
+    const Object object = session.engine.objects().add_entity(pos, name, data);
+    Fields fields{{"id", id_value(object)}};
+    if (!object) fields.emplace_back("active", false);
+    return fields;
 }
 
 std::string show_spawned(const Value& reply) {
-    return str("spawned #", show_value(reply["id"]), '\n');
+    constexpr const char* gone = ", which has removed itself or waits where the map is not loaded";
+    return str("spawned #", show_value(reply["id"]), reply["active"] == false ? gone : "", '\n');
 }
 
 Fields save(Session& session, Arguments&) {

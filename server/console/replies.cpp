@@ -7,6 +7,14 @@
 #include "server/console/layout.h"
 
 namespace orvane::server {
+namespace {
+
+double to_three_decimals(double number) {
+    const double thousandths = std::round(number * 1000);
+    return std::isfinite(thousandths) ? thousandths / 1000 : number;
+}
+
+}  // namespace
 
 Value position_value(Vec3 pos) {
     return Value::List{pos.x, pos.y, pos.z};
@@ -36,7 +44,7 @@ Value lists_value(const engine::ItemLists* lists) {
 
 std::string show_value(const Value& value) {
     if (const auto flag = value.boolean()) return *flag ? "yes" : "no";
-    if (const auto number = value.number()) return str(std::round(*number * 1000) / 1000);
+    if (const auto number = value.number()) return str(to_three_decimals(*number));
     if (const Value::List* list = value.list()) {
         std::string text;
         for (const Value& element : *list) text += str(text.empty() ? "" : ",", show_value(element));

@@ -44,6 +44,9 @@ void register_props(Host& host) {
     registry.register_privilege({.name = "speak"});
     registry.register_chatcommand(
         {.name = "echo", .privs = {"speak"}, .func = [](auto& caller, auto text) { caller.send_chat(text); }});
+    registry.register_chatcommand({.name = "far", .func = [](auto& caller, auto) {
+                                       caller.set_position({800, 1, 0});
+                                   }});
     host.inventories().create_detached("shelf/top", {}).set_size("main", 1);
 }
 
@@ -140,6 +143,15 @@ TEST_F(Console, CommandsConcernTheActingPlayer) {
     EXPECT_EQ(player().name(), "ann");
 }
 
+TEST_F(Console, TheMapFollowsAPlayerWhomTheGameMoves) {
+    play({
+        {"spawn test:keepsake 800,1,0", R"("id":2,"active":false)"},
+        {"/far", ""},
+        {"dig 800,0,0", R"("dug":true)"},
+    });
+    EXPECT_EQ(objects("test:keepsake").size(), 1u);
+}
+
 TEST_F(Console, ShortWaitsAddUp) {
     const Seconds before = host().clock().game_time();
     for (int wait = 0; wait < 10; ++wait) play({{"wait 0.03", ""}});
@@ -213,6 +225,7 @@ TEST_F(Console, AWrongLineSaysWhatWasExpectedAndChangesNothing) {
         {"setnode 0,1,0 ignore", "NAME"},
         {"setnode 0,1,0 basic:dirt 256", "PARAM2"},
         {"fill 0,0,0 200,199,199 basic:dirt", "at most 8000000"},
+        {"fill 0,0,0 99,99,99 basic:chest", "at most 100000"},
         {"find nothing 0,0,0 1,1,1", "no such node"},
         {"spawn nothing 0,1,0", "no such entity"},
         {"item nothing", "no such item"},
