@@ -1,0 +1,251 @@
+// The figures that the README quotes, measured on the whole game: every mod that loads by default, in the optimised
+// build, in CPU time. The stepped clock stands still within a step, so the step budget skips no mob.
+//
+//     bench/run            all of them
+//     bench/run herd       those whose name begins so
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/chunk_pos.h"
+#include "engine/engine.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/world.h"
+#include "zelk/core/lifebar.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr std::string_view sheep = "animal_sheep:sheep";
+
+double cpu_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double wall_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// What the heap holds now, in bytes, large blocks included.
+double heap_bytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+WorldSetup whole_game(WorldSetup setup) {
+    for (const ModInfo& mod : linked_mods()) {
+        if (mod.on_by_default) setup.mods.push_back(mod.name);
+    }
+    return setup;
+}
+
+void print(const std::string& work, double figure, const std::string& unit, const std::string& target,
+           const std::string& remark = {}) {
+    std::printf("%-58s %12.2f %-8s %-8s %s\n", work.c_str(), figure, unit.c_str(), target.c_str(), remark.c_str());
+    std::fflush(stdout);
+}
+
+// Sheep set down over 200 × 200 nodes of flat grass as a player sets them down, in a grid so that none stands
+// inside another. The wild animals that arrive meanwhile are counted with them.
+struct HerdFigures {
+    double cpu_per_mob_second = 0;  // µs
+    double heap_per_mob = 0;        // bytes
+    std::size_t mobs = 0;
+};
+
+HerdFigures measure_herd(int size) {
+    constexpr double width = 200, warm_up = 120, measured = 30;
+    World world(whole_game({.settings = {{"view_range", "80"}}}));
+    world.join("shepherd");
+    world.wait(5);
+
+    const double heap_before = heap_bytes();
+    const int per_row = static_cast<int>(std::ceil(std::sqrt(size)));
+    const double spacing = width / per_row;
+    for (int index = 0; index < size; ++index) {
+        const Vec3 pos{-width / 2 + (index % per_row + 0.5) * spacing, 1.5,
+                       -width / 2 + (index / per_row + 0.5) * spacing};
+        const Value data = Value::Record{{"version", 3},
+                                         {"playerspawned", true},
+                                         {"spawner", "shepherd"},
+                                         {"spawnpoint", Vec3{std::round(pos.x), 1, std::round(pos.z)}}};
+        world.spawn(sheep, pos, world.host().serialize(data));
+        if (index % 2000 == 1999) world.step();  // so that they do not all think in the same step
+    }
+    world.step();
+    HerdFigures figures;
+    figures.heap_per_mob = (heap_bytes() - heap_before) / size;
+
+    world.wait(warm_up);
+    const double start = cpu_seconds();
+    world.wait(measured);
+    const double spent = cpu_seconds() - start;
+    figures.mobs = world.objects(zelk::zelk_lifebar::entity_name).size();
+    if (std::ssize(world.objects(sheep)) < size) std::printf("  (the herd of %d has lost sheep)\n", size);
+    figures.cpu_per_mob_second = spent / measured / static_cast<double>(figures.mobs) * 1e6;
+    return figures;
+}
+
+void herd() {
+    double cost_at_10000 = 0;
+    for (const int size : {10'000, 1'000, 50'000}) {
+        const HerdFigures figures = measure_herd(size);
+        const std::string remark = str(figures.mobs, " mobs with the wild ones");
+        print(str(size, " sheep: CPU per mob per simulated second"), figures.cpu_per_mob_second, "µs", "≤ 5", remark);
+        if (size == 10'000) {
+            cost_at_10000 = figures.cpu_per_mob_second;
+            print("10000 sheep: heap per mob with its lifebar", figures.heap_per_mob / 1024, "KB", "≤ 2");
+        } else {
+            print(str(size, " sheep: cost per mob against 10000"), figures.cpu_per_mob_second / cost_at_10000, "×",
+                  size > 10'000 ? "≤ 1.5" : "");
+        }
+    }
+}
+
+// Each jump is wider than the view, so that every chunk around the player is new, and the old ones are saved.
+void chunks() {
+    constexpr double chunk_volume = engine::ChunkPos{}.area().volume();
+    World world(whole_game({.hills = true, .settings = {{"view_range", "80"}}}));
+    world.join("traveller");
+    double nodes = 0;
+    const double start = cpu_seconds();
+    for (int jump = 1; jump <= 12; ++jump) {
+        world.go_to({jump * 240.0, 10, jump % 3 * 240.0});
+        world.save();
+        nodes += static_cast<double>(world.engine().status().chunks) * chunk_volume;
+    }
+    print("new hills chunks: nodes per CPU second, all of it", nodes / (cpu_seconds() - start) / 1e6, "million", "≥ 40",
+          "ores, light, the game's callbacks, saving");
+}
+
+void idle() {
+    World world(whole_game({.hills = true, .settings = {{"view_range", "80"}}}));
+    world.join("idler");
+    world.wait(20);              // until the new land has had its first save
+    constexpr int steps = 6000;  // five minutes, so that saves and slow actions have their share
+    const double start = cpu_seconds();
+    for (int step = 0; step < steps; ++step) world.step();
+    print("one idle player on hills: CPU per step", (cpu_seconds() - start) / steps * 1e3, "ms", "≤ 0.5");
+}
+
+// The server itself, run as its user runs it, with its standard input and output in our hands.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::vector<std::string>& options) {
+        int to_server[2], from_server[2];
+        if (pipe(to_server) != 0 || pipe(from_server) != 0) throw std::runtime_error("no pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(to_server[0], STDIN_FILENO);
+            dup2(from_server[1], STDOUT_FILENO);
+            for (const int end : {to_server[0], to_server[1], from_server[0], from_server[1]}) close(end);
+            const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orvane";
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const std::string& option : options) argv.push_back(const_cast<char*>(option.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        close(to_server[0]);
+        close(from_server[1]);
+        input_ = fdopen(to_server[1], "w");
+        output_ = fdopen(from_server[0], "r");
+    }
+
+    // The end of its input stops the server, which then says its last.
+    ~ServerProcess() {
+        std::fclose(input_);
+        read_until("\n\n");
+        std::fclose(output_);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    void send(std::string_view line) {
+        std::fprintf(input_, "%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(input_);
+    }
+
+    // Reads lines until one holds `text`. False at the end of the output.
+    bool read_until(std::string_view text) {
+        char line[1 << 16];
+        while (std::fgets(line, sizeof line, output_)) {
+            if (std::string_view(line).find(text) != std::string_view::npos) return true;
+        }
+        return false;
+    }
+
+    double resident_megabytes() const {
+        std::ifstream status(str("/proc/", pid_, "/status"));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        }
+        return 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* input_ = nullptr;
+    FILE* output_ = nullptr;
+};
+
+void start() {
+    constexpr int runs = 7;
+    std::vector<double> new_world, old_world;
+    for (int run = 0; run < runs; ++run) {
+        TemporaryFolder folder;
+        for (std::vector<double>* times : {&new_world, &old_world}) {
+            const double begin = wall_seconds();
+            ServerProcess server({"--stepped", "--json", "--world", folder.path(), "--terrain", "hills"});
+            if (!server.read_until("\"ready\"")) throw std::runtime_error("the server did not start");
+            times->push_back(wall_seconds() - begin);
+        }
+    }
+    const auto median = [](std::vector<double>& times) {
+        std::ranges::sort(times);
+        return times[times.size() / 2] * 1e3;
+    };
+    print("start to ready, a new world (median of 7, wall clock)", median(new_world), "ms", "≤ 100");
+    print("start to ready, a world that exists (median of 7)", median(old_world), "ms", "≤ 100");
+}
+
+void resident() {
+    TemporaryFolder folder;
+    ServerProcess server({"--stepped", "--json", "--world", folder.path(), "--terrain", "hills", "--seed", "1"});
+    server.send("join idler");
+    server.send("wait 60");
+    server.send("status");
+    if (!server.read_until("\"timeofday\"")) throw std::runtime_error("the server stopped");
+    print("one idle player on hills: resident memory", server.resident_megabytes(), "MB", "≤ 60",
+          "after a simulated minute");
+}
+
+}  // namespace
+}  // namespace orvane::test
+
+int main(int argc, char** argv) {
+    using namespace orvane::test;
+    const std::vector<std::pair<std::string_view, std::function<void()>>> figures{
+        {"start", start}, {"resident", resident}, {"idle", idle}, {"chunks", chunks}, {"herd", herd}};
+    const std::string_view wanted = argc > 1 ? argv[1] : "";
+    std::signal(SIGPIPE, SIG_IGN);
+    std::printf("%-58s %12s %-8s %-8s\n", "work", "figure", "unit", "target");
+    for (const auto& [name, measure] : figures) {
+        if (name.starts_with(wanted)) measure();
+    }
+}
