@@ -45,6 +45,28 @@ TEST_F(Weapons, TheFirstShotOfEachProjectileHitsAtEveryRangeAndSparesTheShooter)
     }
 }
 
+TEST_F(Weapons, AnArcherShootsAMonsterDeadAndTakesUpWhatItDidBefore) {
+    zelk::MobDefinition archer = shooter("archer", arrow, true);
+    archer.combat->attack_hostile_mobs = true;
+    start_with({archer, monster("none")});
+    go_to(on_ground(0, -2));
+    const Object marksman = place_mob("test:archer", {0, 0, 0});
+    go_to(far_away);
+    const Object beast = wild("monster", 11);
+
+    ASSERT_TRUE(wait_until([&] { return is_fighting(marksman); }, 2));
+    EXPECT_EQ(target_of(marksman), "MOB: monster");
+    EXPECT_EQ(state_of(marksman), "combat_distance");
+    ASSERT_TRUE(wait_until([&] { return beast.is_removed(); }, 30));
+    EXPECT_THAT(dropped_items(), ElementsAre("default:stick 2"));
+    EXPECT_EQ(marksman.hp(), 20) << "the monster cannot reach it";
+
+    wait(0.5);
+    EXPECT_FALSE(is_fighting(marksman));
+    EXPECT_EQ(state_of(marksman), "default");
+    EXPECT_FALSE(is_locked(marksman));
+}
+
 TEST_F(Weapons, NoShotIsFiredInsideTheLeastRange) {
     start_with({shooter("archer", arrow, true)});
     const Object archer = wild("archer", 0);
