@@ -34,7 +34,9 @@ ItemDef creative_hand() {
     return {.wield_image = "wieldhand.png", .wield_scale = {1, 1, 2.5}, .tool_capabilities = capabilities};
 }
 
+// What no player digs is gone.
 void give_one_of_each_kind(NodePos, const std::vector<ItemStack>& drops, const Player& digger) {
+    if (!digger) return;
     const Inventory inventory = digger.inventory();
     for (const ItemStack& drop : drops) {
         const ItemStack one(drop.name, 1);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "default/placing.h"
 #include "stairs/materials.h"
 
 namespace orvane::stairs {
@@ -46,11 +47,13 @@ struct SlabPlacer {
         host.interaction().place(stack, placer, pointed, hangs ? upside_down : 0);
     }
 
-    // The block is placed as any other is, so that protection and creative mode have their say.
+    // The block is placed as any other is, so that protection and creative mode have their say. Placing would put
+    // it into a pointed node that may be built over, such as tall grass, and leave the slab's place empty.
     void merge(NodePos pos, ItemStack& slabs, const Player& placer, PointedThing pointed) const {
         const Node old_slab = host.map().get_node(pos);
         host.map().remove_node(pos);
         pointed.above = pos;
+        if (default_::is_buildable_to(host, pointed.under)) pointed.under = pos;
         ItemStack blocks(full_block, slabs.count);
         if (host.interaction().place(blocks, placer, pointed)) {
             slabs.take(slabs.count - blocks.count);

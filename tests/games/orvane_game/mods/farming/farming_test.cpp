@@ -85,6 +85,25 @@ TEST_F(Farming, AHoeTillsOnlyOpenUntilledGround) {
     EXPECT_THAT(sounds(), ElementsAre("default_dig_crumbly", "default_dig_crumbly"));
 }
 
+TEST_F(Farming, EachHoeIsMadeOfItsMaterialAndLastsTheLongerForIt) {
+    start_at_noon();
+    const struct {
+        const char *material, *hoe;
+        int uses;
+    } hoes[] = {{"default:junglewood", "farming:hoe_wood", 30},
+                {"default:cobble", "farming:hoe_stone", 60},
+                {"default:steel_ingot", "farming:hoe_steel", 180},
+                {"default:bronze_ingot", "farming:hoe_bronze", 240}};
+    for (const auto& [material, hoe, uses] : hoes) {
+        ASSERT_EQ(craft({{material, material}, {"", "default:stick"}, {"", "default:stick"}}), hoe);
+        wield(hoe);
+        plant(field, "default:dirt", "air");
+        use(field);
+        EXPECT_NEAR(wielded().wear, max_wear / (uses - 1.0), 1) << hoe;
+        player().set_wielded_item({});
+    }
+}
+
 TEST_F(Farming, AHoeOfAnotherModLastsForItsUses) {
     start_at_noon([](Host& host) { host.mod<farming::Farming>().register_hoe("test:hoe", {.max_uses = 3}); });
     wield("test:hoe");

@@ -84,11 +84,19 @@ TEST_F(Stairs, ASlabCompletesItsLikeOrTakesTheHalfThatFits) {
 
 TEST_F(Stairs, ASlabInFrontOfThePointedFaceIsCompletedUnlessProtected) {
     start_stairs();
-    wield(slab + " 3");
-    setnode(spot, "default:stone");
-    setnode(spot + side, slab, 20);
-    place(spot, side);
-    EXPECT_EQ(node(spot + side), "default:wood");
+    wield(slab + " 4");
+    // Also beside tall grass, which a block might otherwise be built into instead.
+    const struct {
+        const char* name;
+        NodePos pos;
+    } pointed_nodes[] = {{"default:stone", spot}, {"default:grass_1", {0, 1, 0}}};
+    for (const auto& [pointed, at] : pointed_nodes) {
+        setnode(at, pointed);
+        setnode(at + side, slab, 20);
+        place(at, side);
+        EXPECT_EQ(node(at + side), "default:wood") << pointed;
+        EXPECT_EQ(node(at), pointed);
+    }
 
     setnode(spot + side, slab, 20);
     const ProtectedArea land(host(), Area::around(spot + side, 0));
