@@ -219,6 +219,50 @@ TEST_F(AnimalTest, ASharkBitesADiver) {
     EXPECT_TRUE(wait_until([&] { return distance(shark, player()) <= 2 && player().hp() < 20; }, 20));
 }
 
+TEST_F(AnimalTest, EachKindIsCaughtWithItsOwnToolAndTheYoungAndShornToo) {
+    struct Case {
+        std::string kind, tool, item;  // an empty item: it cannot be caught with that tool
+    };
+    const std::string lasso = "animalmaterials:lasso", net = "animalmaterials:net";
+    const Case cases[] = {
+        {"animal_cow:cow", lasso, "animal_cow:cow"},
+        {"animal_cow:steer", lasso, "animal_cow:steer"},
+        {"animal_cow:baby_calf_f", lasso, "animal_cow:baby_calf_f"},
+        {"animal_cow:baby_calf_m", lasso, "animal_cow:baby_calf_m"},
+        {"animal_sheep:sheep", lasso, "animal_sheep:sheep"},
+        {"animal_sheep:sheep_naked", lasso, "animal_sheep:sheep_naked"},
+        {"animal_sheep:lamb", lasso, "animal_sheep:lamb"},
+        {"animal_deer:deer_f", lasso, "animal_deer:deer_f"},
+        {"animal_rat:rat", net, "animal_rat:rat"},
+        {"animal_wolf:tamed_wolf", net, "animal_wolf:tamed_wolf"},
+        {"animal_clownfish:clownfish", net, "animal_clownfish:clownfish"},
+        {"animal_fish_blue_white:fish_blue_white", net, "animal_fish_blue_white:fish_blue_white"},
+        {"mob_guard:guard", "animalmaterials:contract", "mob_guard:guard"},
+        {"mob_archer:archer", "animalmaterials:contract", "mob_archer:archer"},
+        {"animal_sheep:sheep", net, ""},
+        {"mob_shark:shark", net, ""},
+        {"animal_gull:gull", net, ""},
+        {"mob_npc:npc", lasso, ""},
+    };
+    start_with_mods({"animal_cow", "animal_sheep", "animal_deer", "animal_rat", "animal_wolf", "animal_clownfish",
+                     "animal_fish_blue_white", "mob_shark", "animal_gull", "mob_guard", "mob_archer", "mob_npc"});
+    fill({10, -28, -10}, {30, 0, 10}, "default:water_source");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kind + " with " + each.tool);
+        const bool swims = each.kind.find("fish") != std::string::npos || each.kind == "mob_shark:shark";
+        const bool flies = each.kind == "animal_gull:gull";
+        const Object animal = spawn(each.kind, swims ? Vec3{20, -20, 0} : Vec3{-10, flies ? 12.0 : 2.0, 0});
+        wield(ItemStack(each.tool, 2));
+        punch(animal);
+        EXPECT_EQ(animal.exists(), each.item.empty());
+        EXPECT_EQ(count(each.tool), each.item.empty() ? 2 : 1);
+        EXPECT_EQ(count(each.item), each.item.empty() ? 0 : 1);
+        animal.remove();
+        inventory().remove_item("main", ItemStack(each.tool, 99));
+        if (!each.item.empty()) inventory().remove_item("main", ItemStack(each.item, 99));
+    }
+}
+
 TEST_F(AnimalTest, KillsYieldEachItemAsOftenAsTheyShould) {
     struct Case {
         zelk::KillResult drop;
