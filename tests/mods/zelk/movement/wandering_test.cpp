@@ -1,3 +1,5 @@
+#include <array>
+
 #include "tests/mods/zelk/test_kinds.h"
 #include "zelk/movement/movement_generic.h"
 
@@ -136,6 +138,35 @@ TEST_F(Wandering, AWalkerJumpsOutOfAHole) {
     const Object trapped = place_mob("test:hopper", {5, -1, 5});
     enter(trapped, "walking");
     EXPECT_TRUE(wait_until([&] { return zelk_calc_distance_2d(*trapped.position(), {5, 0, 5}) > 2; }));
+}
+
+TEST_F(Wandering, AWalkerBetweenAStepAndTheWaterFindsItsWayOut) {
+    // A bank seen in the hills, in rows of z from -3: the ground from x -1 with water east of it, and a step up from x
+    // -3.
+    constexpr std::array ground{"....~", "...~~", "..~~~", "..~~~", ".~~~~", ".~~~~", "~~~~~"};
+    constexpr std::array step{"###", "###", "##.", "##.", "#..", "...", "..."};
+    start_in_game({walker()});
+    fill({4, 0, -12}, {12, 0, 12}, "default:water_source");
+    fill({-1, 0, 4}, {3, 0, 12}, "default:water_source");
+    fill({-12, 1, -12}, {-4, 1, 0}, "default:dirt");
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            if (ground[row][column] == '~') setnode({column - 1, 0, row - 3}, "default:water_source");
+        }
+        for (int column = 0; column < 3; ++column) {
+            if (step[row][column] == '#') setnode({column - 3, 1, row - 3}, "default:dirt");
+        }
+    }
+    const Object sheep = wanderer({0, 0, 0});
+    sheep.set_position({0.2, 1.3, -0.45});
+    double lowest = 1.3;
+    EXPECT_TRUE(wait_until(
+        [&] {
+            lowest = std::min(lowest, sheep.position()->y);
+            return zelk_calc_distance_2d(*sheep.position(), {0.2, 0, -0.45}) > 3;
+        },
+        300));
+    EXPECT_GT(lowest, 1.2);
 }
 
 TEST_F(Wandering, AMobInWaterOrRockReturnsToItsLastGoodPlaceOrIsLost) {
