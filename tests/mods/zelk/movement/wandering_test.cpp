@@ -54,7 +54,10 @@ protected:
         for (const Track& track : tracks) {
             const MobDefinition& kind = mob(track.mob).data;
             EXPECT_EQ(track.mob.hp(), kind.generic.base_health) << kind.name;
-            EXPECT_LT(track.top_speed, kind.movement.max_speed + kind.movement.max_accel) << kind.name;
+            // A follower is sped up, and slowed down only in its next step.
+            const bool follows = mob(track.mob).dynamic_data.current_movement_gen->name == "follow_mov_gen";
+            const double speedup = follows ? kind.movement.follow_speedup.factors.x * Mob::step_interval : 1;
+            EXPECT_LT(track.top_speed, kind.movement.max_speed + kind.movement.max_accel * speedup) << kind.name;
         }
         return tracks;
     }
@@ -103,8 +106,18 @@ TEST_F(Wandering, ForHalfAnHourSwimmersAndFlyersRoamTheirBands) {
     EXPECT_GT(bird.highest - bird.lowest, 3);
 }
 
+// A follower that keeps to the walker wherever it goes, and is never moved there.
+MobDefinition escort() {
+    MobDefinition kind = follower();
+    kind.name = "escort";
+    kind.movement.guardspawnpoint = false;
+    kind.movement.teleportdelay.reset();
+    kind.movement.max_distance = 2;
+    return kind;
+}
+
 TEST_F(Wandering, ForHalfAnHourAllKindsLiveInTheHills) {
-    start_in_game({walker(), runner(), hopper(), flyer(), follower()}, {.hills = true});
+    start_in_game({walker(), runner(), hopper(), flyer(), follower(), escort()}, {.hills = true});
     std::vector<NodePos> lawn = find("default:dirt_with_grass", {-16, -32, -16}, {32, 40, 32});
     std::erase_if(lawn, [&](NodePos pos) {
         return find("air", pos + NodePos{-1, 1, -1}, pos + NodePos{1, 3, 1}).size() < 27;
@@ -114,6 +127,8 @@ TEST_F(Wandering, ForHalfAnHourAllKindsLiveInTheHills) {
     for (const char* kind : {"test:walker", "test:runner", "test:hopper", "test:flyer", "test:follower"}) {
         herd.push_back(place_mob(kind, lawn[herd.size() * lawn.size() / 5]));
     }
+    herd.push_back(place_mob("test:escort", lawn[0]));
+    EXPECT_TRUE(mob(herd.back()).dynamic_data.current_movement_gen->set_target(mob(herd.back()), herd[0]));
     for (const Track& track : watch(herd, half_an_hour)) {
         if (track.mob.entity_name() == "test:follower") {
             EXPECT_EQ(track.travelled, 0);
