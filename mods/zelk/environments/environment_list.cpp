@@ -29,9 +29,9 @@ Nodes water() {
     return {"default:water_source", "default:water_flowing"};
 }
 
-// Whatever can be dug, which is all that lands, sea beds and buildings are made of.
+// Whatever can be dug, which is all that lands, sea beds and buildings are made of, and what grows on them.
 Nodes any_ground() {
-    return {"group:crumbly", "group:cracky", "group:choppy", "group:leaves"};
+    return {"group:crumbly", "group:cracky", "group:choppy", "group:snappy"};
 }
 
 EnvironmentDescription on_any_ground() {

@@ -11,9 +11,14 @@ using namespace movement_generic;
 // A jump or a stumble is over sooner than this.
 constexpr int tolerated_bad_steps = 10;
 
+// A walker on a shore has a corner over water, which is no reason to move it, let alone to remove it.
+bool is_over_water(const PositionQuality& quality) {
+    return quality.surface_quality_center == SQ_WATER;
+}
+
 bool is_bad(const PositionQuality& quality) {
     return quality.media_quality == MQ_IN_AIR || quality.media_quality == MQ_IN_WATER ||
-           quality.geometry_quality == GQ_NONE || quality.surface_quality_min == SQ_WATER;
+           quality.geometry_quality == GQ_NONE || is_over_water(quality);
 }
 
 std::optional<Vec3> find_refuge(const Mob& mob, Vec3 base) {
@@ -38,7 +43,7 @@ bool correct_level(const Mob& mob, Grade level) {
 
 bool next_block_ok(const Mob& mob, Vec3 basepos, Vec3 acceleration) {
     const PositionQuality ahead = quality_at(mob, predict_next_block(basepos, mob.object.velocity(), acceleration));
-    return ahead.media_quality == MQ_IN_MEDIA && ahead.level_quality == LQ_OK && ahead.surface_quality_min >= SQ_WRONG;
+    return ahead.media_quality == MQ_IN_MEDIA && ahead.level_quality == LQ_OK && !is_over_water(ahead);
 }
 
 }  // namespace

@@ -28,8 +28,13 @@ bool head_for(const Mob& mob, MovementState& step, std::optional<Vec3> cell) {
     return cell.has_value();
 }
 
-bool is_improvement(const Mob& mob, const MovementState& step, const PositionQuality& ahead) {
-    return ahead.media_quality == MQ_IN_MEDIA && environment::compare_state(quality_at(mob, step.basepos), ahead) > 0;
+const PositionQuality& current_quality(const Mob& mob, MovementState& step) {
+    if (!step.current_quality) step.current_quality = quality_at(mob, step.basepos);
+    return *step.current_quality;
+}
+
+bool is_improvement(const Mob& mob, MovementState& step, const PositionQuality& ahead) {
+    return ahead.media_quality == MQ_IN_MEDIA && environment::compare_state(current_quality(mob, step), ahead) > 0;
 }
 
 bool is_drop(const PositionQuality& ahead) {
@@ -63,8 +68,10 @@ void avoid_drop(const Mob& mob, MovementState& step, Vec3 predicted, const Posit
         {LT_SAFE_EDGE_POS, LT_EDGE_POS, LT_EDGE_POS_GOOD_CENTER, LT_EDGE_POS_POSSIBLE_CENTER});
     stop_short_of_hazard(mob, step, predicted, cell);
     if (head_for(mob, step, cell)) return;
-    // One that stands already must try a heading, or it would stay on that spot for ever.
-    if (evaluate_state(ahead, LT_SAFE_POS) && horizontal_speed(mob.object.velocity()) > 0) {
+    // Stopping is of use only before a worse place. One that stands at the edge already must try other headings, or it
+    // would stay on that spot for ever.
+    const bool comes_closer = !environment::same_state(ahead, current_quality(mob, step));
+    if (evaluate_state(ahead, LT_SAFE_POS) && comes_closer && horizontal_speed(mob.object.velocity()) > 0) {
         mob.object.set_velocity({});
         step.decide_horizontal({});
     }

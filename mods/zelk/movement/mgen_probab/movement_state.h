@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "zelk/movement/movement_generic.h"
 
 namespace orvane::zelk {
@@ -21,6 +23,7 @@ struct MovementState {
     bool force_change = false;                 // asks for a random new heading
     bool changed = false;
     Vec3 accel_to_set;
+    std::optional<PositionQuality> current_quality;  // of `basepos`, once it is needed
 
     void decide(Vec3 acceleration) {
         accel_to_set = acceleration;

@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "tests/mods/zelk/test_kinds.h"
@@ -62,6 +63,18 @@ TEST_F(Environments, ABandIsAboveTheGroundInAirAndAbsoluteInWater) {
     EXPECT_EQ(get_default_gravity(zelk_rtd(), {5, -3, 0}, fish), 0);
     EXPECT_EQ(get_default_gravity(zelk_rtd(), {5, 3, 0}, fish), -9.81);
     EXPECT_EQ(get_default_gravity(zelk_rtd(), {5, -3, 0}, bird), -2.5);
+}
+
+TEST_F(Environments, ABirdMaySpawnOverWhateverCoversTheGround) {
+    const std::array covers{"default:grass_2", "default:papyrus", "default:leaves", "default:sand",
+                            "default:water_source"};
+    const Body spawned_bird = body("flight_1");
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+        const NodePos cover{4 * static_cast<int>(i), 1, 0};
+        setnode(cover, covers[i]);
+        EXPECT_TRUE(evaluate_state(pos_quality(zelk_rtd(), cover.above().center(), spawned_bird), LT_SAFE_POS))
+            << covers[i];
+    }
 }
 
 TEST_F(Environments, TheRingSearchDrawsFromAllRingsButNeverTheStart) {

@@ -17,7 +17,10 @@ protected:
         MobDefinition hunter = swimmer();
         hunter.states[0].movgen = "follow_mov_gen";
         hunter.states.resize(1);
-        start_in_game({walker(), follower(), pet, hunter});
+        MobDefinition broad = pet;
+        broad.name = "broad";
+        broad.states[0].graphics_3d = model({-0.65, -1, -0.65, 0.65, 0.8, 0.65});
+        start_in_game({walker(), follower(), pet, hunter, broad});
     }
 
     static void aim(Object object, Target target) {
@@ -84,6 +87,14 @@ TEST_F(Following, AfterTenBadStepsAFollowerIsRescuedOrLost) {
     EXPECT_EQ(known.position(), (Vec3{0, 1.5, 0}));
     EXPECT_FALSE(fresh);
     EXPECT_TRUE(logged("due to: mgen_follow poscheck"));
+}
+
+TEST_F(Following, AFollowerWiderThanACausewayWalksItsLength) {
+    fill({-5, 0, -6}, {20, 0, 6}, "default:water_source");
+    fill({-1, 0, 0}, {14, 0, 0}, "default:dirt_with_grass");
+    const Object broad = spawn("test:broad", {0, 1.5, 0});
+    aim(broad, Vec3{12, 1, 0});
+    EXPECT_TRUE(wait_until([&] { return distance(broad, {12, 1, 0}) <= 2; }, 120));
 }
 
 TEST_F(Following, ASwimmerRisesIntoItsBandAndThenToItsTarget) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "tests/mods/zelk/test_kinds.h"
 #include "zelk/movement/movement_generic.h"
 
@@ -52,7 +54,10 @@ protected:
         for (const Track& track : tracks) {
             const MobDefinition& kind = mob(track.mob).data;
             EXPECT_EQ(track.mob.hp(), kind.generic.base_health) << kind.name;
-            EXPECT_LT(track.top_speed, kind.movement.max_speed + kind.movement.max_accel) << kind.name;
+            // A follower is sped up, and slowed down only in its next step.
+            const bool follows = mob(track.mob).dynamic_data.current_movement_gen->name == "follow_mov_gen";
+            const double speedup = follows ? kind.movement.follow_speedup.factors.x * Mob::step_interval : 1;
+            EXPECT_LT(track.top_speed, kind.movement.max_speed + kind.movement.max_accel * speedup) << kind.name;
         }
         return tracks;
     }
@@ -101,8 +106,18 @@ TEST_F(Wandering, ForHalfAnHourSwimmersAndFlyersRoamTheirBands) {
     EXPECT_GT(bird.highest - bird.lowest, 3);
 }
 
+// A follower that keeps to the walker wherever it goes, and is never moved there.
+MobDefinition escort() {
+    MobDefinition kind = follower();
+    kind.name = "escort";
+    kind.movement.guardspawnpoint = false;
+    kind.movement.teleportdelay.reset();
+    kind.movement.max_distance = 2;
+    return kind;
+}
+
 TEST_F(Wandering, ForHalfAnHourAllKindsLiveInTheHills) {
-    start_in_game({walker(), runner(), hopper(), flyer(), follower()}, {.hills = true});
+    start_in_game({walker(), runner(), hopper(), flyer(), follower(), escort()}, {.hills = true});
     std::vector<NodePos> lawn = find("default:dirt_with_grass", {-16, -32, -16}, {32, 40, 32});
     std::erase_if(lawn, [&](NodePos pos) {
         return find("air", pos + NodePos{-1, 1, -1}, pos + NodePos{1, 3, 1}).size() < 27;
@@ -112,6 +127,8 @@ TEST_F(Wandering, ForHalfAnHourAllKindsLiveInTheHills) {
     for (const char* kind : {"test:walker", "test:runner", "test:hopper", "test:flyer", "test:follower"}) {
         herd.push_back(place_mob(kind, lawn[herd.size() * lawn.size() / 5]));
     }
+    herd.push_back(place_mob("test:escort", lawn[0]));
+    EXPECT_TRUE(mob(herd.back()).dynamic_data.current_movement_gen->set_target(mob(herd.back()), herd[0]));
     for (const Track& track : watch(herd, half_an_hour)) {
         if (track.mob.entity_name() == "test:follower") {
             EXPECT_EQ(track.travelled, 0);
@@ -136,6 +153,35 @@ TEST_F(Wandering, AWalkerJumpsOutOfAHole) {
     const Object trapped = place_mob("test:hopper", {5, -1, 5});
     enter(trapped, "walking");
     EXPECT_TRUE(wait_until([&] { return zelk_calc_distance_2d(*trapped.position(), {5, 0, 5}) > 2; }));
+}
+
+TEST_F(Wandering, AWalkerBetweenAStepAndTheWaterFindsItsWayOut) {
+    // A bank seen in the hills, in rows of z from -3: the ground from x -1 with water east of it, and a step up from x
+    // -3.
+    constexpr std::array ground{"....~", "...~~", "..~~~", "..~~~", ".~~~~", ".~~~~", "~~~~~"};
+    constexpr std::array step{"###", "###", "##.", "##.", "#..", "...", "..."};
+    start_in_game({walker()});
+    fill({4, 0, -12}, {12, 0, 12}, "default:water_source");
+    fill({-1, 0, 4}, {3, 0, 12}, "default:water_source");
+    fill({-12, 1, -12}, {-4, 1, 0}, "default:dirt");
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            if (ground[row][column] == '~') setnode({column - 1, 0, row - 3}, "default:water_source");
+        }
+        for (int column = 0; column < 3; ++column) {
+            if (step[row][column] == '#') setnode({column - 3, 1, row - 3}, "default:dirt");
+        }
+    }
+    const Object sheep = wanderer({0, 0, 0});
+    sheep.set_position({0.2, 1.3, -0.45});
+    double lowest = 1.3;
+    EXPECT_TRUE(wait_until(
+        [&] {
+            lowest = std::min(lowest, sheep.position()->y);
+            return zelk_calc_distance_2d(*sheep.position(), {0.2, 0, -0.45}) > 3;
+        },
+        300));
+    EXPECT_GT(lowest, 1.2);
 }
 
 TEST_F(Wandering, AMobInWaterOrRockReturnsToItsLastGoodPlaceOrIsLost) {
