@@ -1,6 +1,10 @@
 #include "engine/storage/database.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -41,6 +45,10 @@ Database::Database(std::string path, Durability durability) : path_(std::move(pa
     const std::filesystem::path file = std::filesystem::absolute(path_);
     // SQLite takes a file of one byte for an empty one.
     if (std::error_code error; std::filesystem::file_size(file, error) == 1) report_damage("it is cut short");
+    // SQLite would open it for reading alone, and then fail at the first write with a vague "disk I/O error".
+    if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), R_OK | W_OK) != 0) {
+        throw DatabaseError(str(path_, " cannot be written: ", std::generic_category().message(errno)));
+    }
 
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &connection,

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -85,6 +86,23 @@ TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
     expect_refusal("is damaged");
     tamper("PRAGMA user_version = 99");
     expect_refusal("format version 99");
+}
+
+// The administrator ignores permissions, so only another user sees this.
+TEST_F(Trouble, AWorldThatCannotBeWrittenIsRefusedByName) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the administrator";
+    stop();
+    namespace fs = std::filesystem;
+    fs::permissions(database(), fs::perms::owner_write, fs::perm_options::remove);
+    expect_refusal("cannot be written");
+    fs::permissions(database(), fs::perms::owner_write, fs::perm_options::add);
+
+    fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(folder()), HasSubstr("world"))));
+    fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::add);
+    start(with_keepsakes());
+    join("alice", home);
+    EXPECT_EQ(node({1, 1, 0}), "test:marble");
 }
 
 TEST_F(Trouble, ADamagedChunkIsReportedAndNeverOverwritten) {
