@@ -13,6 +13,9 @@
 namespace orvane::engine {
 namespace {
 
+// Long enough for another server to take the world or let it go, short enough for a refusal to come soon.
+constexpr int busy_wait_ms = 200;
+
 int bind(sqlite3_stmt* statement, int index, std::int64_t number) {
     return sqlite3_bind_int64(statement, index, number);
 }
@@ -55,6 +58,8 @@ Database::Database(std::string path, Durability durability) : path_(std::move(pa
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     expect(result, SQLITE_OK);
+    // Two servers that start together would otherwise each find the other's passing lock, and both give up.
+    sqlite3_busy_timeout(connection, busy_wait_ms);
 
     run("PRAGMA locking_mode = EXCLUSIVE");
     run("PRAGMA journal_mode = WAL");

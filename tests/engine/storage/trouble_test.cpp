@@ -1,14 +1,19 @@
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/storage/database.h"
 #include "tests/engine/storage/keepsakes.h"
+#include "tests/support/temporary_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -68,6 +73,42 @@ TEST_F(Trouble, ASecondServerIsRefused) {
     restart();
     EXPECT_THAT(open_again, ThrowsMessage<std::runtime_error>(HasSubstr("in use by another server")));
     EXPECT_EQ(node({1, 1, 0}), "test:marble");
+}
+
+// Each round, two servers open a new world at the same moment, and hold it until both have tried.
+TEST(Opening, OfTwoServersThatStartTogetherOneRuns) {
+    struct Tally {
+        std::atomic<int> ready, tried, opened, refused;
+    };
+    void* shared = mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Tally& tally = *new (shared) Tally{};
+    const auto contend = [&tally](const std::string& path) noexcept {
+        for (++tally.ready; tally.ready < 2;) std::this_thread::yield();
+        try {
+            engine::Database world(path);
+            ++tally.opened;
+            for (++tally.tried; tally.tried < 2;) std::this_thread::yield();
+        } catch (const std::exception& error) {
+            if (std::string_view(error.what()).ends_with("is in use by another server")) ++tally.refused;
+            ++tally.tried;
+        }
+        _exit(0);
+    };
+
+    for (int round = 0; round < 20 && !testing::Test::HasFailure(); ++round) {
+        const TemporaryFolder folder;
+        tally.ready = tally.tried = tally.opened = tally.refused = 0;
+        pid_t servers[2];
+        for (pid_t& server : servers) {
+            server = fork();
+            ASSERT_GE(server, 0);
+            if (server == 0) contend(folder.path() + "/world.sqlite");
+        }
+        for (const pid_t server : servers) waitpid(server, nullptr, 0);
+        EXPECT_EQ(tally.opened, 1) << "in round " << round;
+        EXPECT_EQ(tally.refused, 1) << "in round " << round;
+    }
+    munmap(shared, sizeof(Tally));
 }
 
 TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
