@@ -1,10 +1,8 @@
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/storage/database.h"
 #include "tests/engine/storage/keepsakes.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orvane::test {
@@ -24,24 +23,6 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr Vec3 home{0, 1, 0}, abroad{800, 1, 0};
-
-// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tiny{8, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usual_handler_);
-    }
-
-private:
-    rlimit usual_{};
-    void (*usual_handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Trouble : public WorldTest {
 protected:
