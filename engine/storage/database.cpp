@@ -1,6 +1,10 @@
 #include "engine/storage/database.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -8,6 +12,9 @@
 
 namespace orvane::engine {
 namespace {
+
+// Long enough for another server to take the world or let it go, short enough for a refusal to come soon.
+constexpr int busy_wait_ms = 200;
 
 int bind(sqlite3_stmt* statement, int index, std::int64_t number) {
     return sqlite3_bind_int64(statement, index, number);
@@ -41,12 +48,18 @@ Database::Database(std::string path, Durability durability) : path_(std::move(pa
     const std::filesystem::path file = std::filesystem::absolute(path_);
     // SQLite takes a file of one byte for an empty one.
     if (std::error_code error; std::filesystem::file_size(file, error) == 1) report_damage("it is cut short");
+    // SQLite would open it for reading alone, and then fail at the first write with a vague "disk I/O error".
+    if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), R_OK | W_OK) != 0) {
+        throw DatabaseError(str(path_, " cannot be written: ", std::generic_category().message(errno)));
+    }
 
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     expect(result, SQLITE_OK);
+    // Two servers that start together would otherwise each find the other's passing lock, and both give up.
+    sqlite3_busy_timeout(connection, busy_wait_ms);
 
     run("PRAGMA locking_mode = EXCLUSIVE");
     run("PRAGMA journal_mode = WAL");

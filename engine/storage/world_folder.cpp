@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -45,6 +46,8 @@ void sync_folder(const std::filesystem::path& path) {
 WorldFolder::WorldFolder(std::filesystem::path path) : path_(std::move(path)) {
     std::error_code error;
     std::filesystem::create_directories(path_, error);
+    // The database keeps its journal beside it, so a folder that can only be read is of no use either.
+    if (!error && access(path_.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw std::runtime_error(str("cannot use \"", path_.string(), "\" as a world: ", error.message()));
 }
 

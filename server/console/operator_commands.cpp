@@ -115,7 +115,9 @@ std::string show_help(const Value& reply) {
     return show_value(reply["text"]);
 }
 
+// Stopping now would lose all since the last save, so the server stays for another try once there is room.
 Fields quit(Session& session, Arguments&) {
+    if (!session.engine.save()) throw std::runtime_error("the world could not be saved, so the server goes on");
     session.quitting = true;
     return {};
 }

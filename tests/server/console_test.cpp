@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "server/console/json.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/world_test.h"
 
 namespace orvane::test {
@@ -235,6 +236,22 @@ TEST_F(Console, AWrongLineSaysWhatWasExpectedAndChangesNothing) {
         EXPECT_THAT(reply(line), testing::AllOf(StartsWith(R"({"ok":false,"error":)"), HasSubstr(hint))) << line;
         EXPECT_EQ(state(), before) << line;
     }
+}
+
+// What happened since the last save would be lost if the server stopped anyway.
+TEST_F(Console, AQuitThatCannotSaveKeepsTheServerForAnotherTry) {
+    console("setnode 2,1,0 basic:dirt");
+    {
+        const FullDisk full;
+        EXPECT_THAT(reply("quit"), HasSubstr("could not be saved, so the server goes on"));
+    }
+    EXPECT_THAT(reply("status"), StartsWith(R"({"ok":true)"));
+    EXPECT_EQ(reply("quit"), R"({"ok":true})");
+
+    kill();
+    start({.load = register_props});
+    join("ann");
+    EXPECT_EQ(node({2, 1, 0}), "basic:dirt");
 }
 
 }  // namespace

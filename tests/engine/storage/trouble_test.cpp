@@ -1,13 +1,18 @@
-#include <sys/resource.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <csignal>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/storage/database.h"
 #include "tests/engine/storage/keepsakes.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temporary_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -18,24 +23,6 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr Vec3 home{0, 1, 0}, abroad{800, 1, 0};
-
-// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tiny{8, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usual_handler_);
-    }
-
-private:
-    rlimit usual_{};
-    void (*usual_handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Trouble : public WorldTest {
 protected:
@@ -69,6 +56,42 @@ TEST_F(Trouble, ASecondServerIsRefused) {
     EXPECT_EQ(node({1, 1, 0}), "test:marble");
 }
 
+// Each round, two servers open a new world at the same moment, and hold it until both have tried.
+TEST(Opening, OfTwoServersThatStartTogetherOneRuns) {
+    struct Tally {
+        std::atomic<int> ready, tried, opened, refused;
+    };
+    void* shared = mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Tally& tally = *new (shared) Tally{};
+    const auto contend = [&tally](const std::string& path) noexcept {
+        for (++tally.ready; tally.ready < 2;) std::this_thread::yield();
+        try {
+            engine::Database world(path);
+            ++tally.opened;
+            for (++tally.tried; tally.tried < 2;) std::this_thread::yield();
+        } catch (const std::exception& error) {
+            if (std::string_view(error.what()).ends_with("is in use by another server")) ++tally.refused;
+            ++tally.tried;
+        }
+        _exit(0);
+    };
+
+    for (int round = 0; round < 20 && !testing::Test::HasFailure(); ++round) {
+        const TemporaryFolder folder;
+        tally.ready = tally.tried = tally.opened = tally.refused = 0;
+        pid_t servers[2];
+        for (pid_t& server : servers) {
+            server = fork();
+            ASSERT_GE(server, 0);
+            if (server == 0) contend(folder.path() + "/world.sqlite");
+        }
+        for (const pid_t server : servers) waitpid(server, nullptr, 0);
+        EXPECT_EQ(tally.opened, 1) << "in round " << round;
+        EXPECT_EQ(tally.refused, 1) << "in round " << round;
+    }
+    munmap(shared, sizeof(Tally));
+}
+
 TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
     stop();
     const std::string sound = file_content();
@@ -85,6 +108,23 @@ TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
     expect_refusal("is damaged");
     tamper("PRAGMA user_version = 99");
     expect_refusal("format version 99");
+}
+
+// The administrator ignores permissions, so only another user sees this.
+TEST_F(Trouble, AWorldThatCannotBeWrittenIsRefusedByName) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the administrator";
+    stop();
+    namespace fs = std::filesystem;
+    fs::permissions(database(), fs::perms::owner_write, fs::perm_options::remove);
+    expect_refusal("cannot be written");
+    fs::permissions(database(), fs::perms::owner_write, fs::perm_options::add);
+
+    fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(folder()), HasSubstr("world"))));
+    fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::add);
+    start(with_keepsakes());
+    join("alice", home);
+    EXPECT_EQ(node({1, 1, 0}), "test:marble");
 }
 
 TEST_F(Trouble, ADamagedChunkIsReportedAndNeverOverwritten) {
