@@ -8,6 +8,30 @@ using testing::ElementsAre;
 
 using Registration = ZelkTest;
 
+TEST_F(Registration, StartUpAnnouncesEachStepInOrderAndNotesTheOptionalMods) {
+    start_with({}, {.log_level = LogLevel::info});
+    std::vector<std::string> steps = log_lines(LogLevel::info);
+    std::erase_if(steps, [](const std::string& line) { return !line.starts_with("ZELK: "); });
+    EXPECT_THAT(
+        steps,
+        ElementsAre("ZELK: Initializing mob framework", "ZELK: Reading mob blacklist", "ZELK: Initialize timesource...",
+                    "ZELK: Initialize statistics...", "ZELK: Initialize asynchronous job handling...",
+                    "ZELK: Initialize factions support...", "ZELK: Initialize external mod dependencys...",
+                    "ZELK: Initializing probabilistic movement generator", "ZELK: Initializing weaponry..",
+                    "ZELK: Initializing debug hooks..", "ZELK: Initializing mob preservation..",
+                    "ZELK: Initialize path handling subsystem..", "ZELK: Initialize lifebar subsystem..",
+                    "ZELK: Initialize zelk supplied modules..", "ZELK: Register rightclick button handler..",
+                    "ZELK: Initializing step time quota .. "));
+    EXPECT_THAT(output.prints, testing::IsSupersetOf({"MOD: zelk loading ...", "MOD: zelk version 2.3.6 loaded"}));
+    EXPECT_FALSE(zelk_rtd().fire_enabled || zelk_rtd().inventory_plus_enabled);
+
+    const auto present = [](const char* name) {
+        return ModInfo{.name = name, .load = [](Host&) { return std::make_unique<Mod>(); }};
+    };
+    restart(with_kinds({}, {.own_mods = {present("fire"), present("inventory_plus")}}));
+    EXPECT_TRUE(zelk_rtd().fire_enabled && zelk_rtd().inventory_plus_enabled);
+}
+
 TEST_F(Registration, NamelessAndRepeatedKindsAreRefused) {
     std::vector<bool> added;
     const auto load = [&](Host& host) {
