@@ -54,11 +54,12 @@ TEST_F(Registration, NamelessAndRepeatedKindsAreRefused) {
 }
 
 TEST_F(Registration, AFaultyDefinitionStopsTheStart) {
-    std::vector<MobDefinition> faulty(4, walker());
+    std::vector<MobDefinition> faulty(5, walker());
     faulty[0].generic.envid = "moon";
     faulty[1].states[0].name = "standing";
     faulty[2].hunger = Hunger{.range = 5};
     faulty[3].hunger = Hunger{.target_nodes = {"default:grass_1"}};
+    faulty[4].states[0].movgen = "teleport";
     for (const MobDefinition& kind : faulty) EXPECT_ANY_THROW(World{with_kinds({kind})});
 }
 
