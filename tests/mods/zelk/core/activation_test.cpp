@@ -148,9 +148,10 @@ TEST_F(Activation, OnlyAStateThatMayBeEnteredIsResumed) {
     kind.states.push_back({.name = "brawl", .state_mode = StateMode::combat});
     kind.states.push_back({.name = "barred", .HANDLER_precondition = [](Mob&, const State&) { return false; }});
     kind.states.push_back({.name = "ordered", .state_mode = StateMode::user_def});
+    kind.states.push_back({.name = "lost", .movgen = "teleport"});
     start_in_game({kind});
     double x = 0;
-    for (const std::string state : {"brawl", "barred", "ordered"}) {
+    for (const std::string state : {"brawl", "barred", "lost", "ordered"}) {
         const Object loaded = spawn("test:walker", {++x, 1, 5}, str("false;0;0;0;-1;;", state, ";"));
         EXPECT_EQ(state_of(loaded), state == "ordered" ? state : "default");
         EXPECT_EQ(mob(loaded).dynamic_data.state.locked, state == "ordered");
