@@ -125,6 +125,76 @@ TEST_F(Registration, HooksRunInOrderFourTimesASecondUntilOneSaysStop) {
     EXPECT_EQ(calls, "+a+c+d ac ac ac ac");
 }
 
+TEST_F(Registration, EachSectionOfADefinitionEnablesItsOwnHooks) {
+    struct Case {
+        std::string name;
+        std::function<void(MobDefinition&)> section;
+        std::vector<std::string> step;
+        std::vector<std::string> punch = {"punching"};
+        std::vector<std::string> rightclick = {"debugcallback"};
+    };
+    const std::vector<std::string> always = {"state_change", "check_pop_dense", "update_graphics", "custom_hooks"};
+    const std::vector<Case> cases = {
+        {"plain", [](MobDefinition&) {}, always},
+        {"fighter",
+         [](MobDefinition& kind) { kind.combat = Combat{.angryness = 0.5, .melee = {.maxdamage = 1, .range = 1}}; },
+         {"state_change", "combat", "attention", "check_pop_dense", "update_graphics", "custom_hooks"}},
+        {"quiet", [](MobDefinition& kind) { kind.sound.hit = SoundSpec{.name = "hit"}; }, always},
+        {"loud",
+         [](MobDefinition& kind) {
+             kind.sound.random = RandomSound{.sounds = {{.name = "baa"}}, .min_delta = 10, .chance = 0.5};
+         },
+         {"state_change", "check_pop_dense", "sound", "update_graphics", "custom_hooks"}},
+        {"uncatchable", [](MobDefinition& kind) { kind.catching = Catching{.tool = ""}; }, always},
+        {"catchable",
+         [](MobDefinition& kind) { kind.catching = Catching{.tool = "animalmaterials:lasso"}; },
+         always,
+         {"harvesting", "punching"}},
+        {"shorn",
+         [](MobDefinition& kind) { kind.harvest = Harvest{.tool = "default:axe_wood", .result = "default:dirt"}; },
+         always,
+         {"harvesting", "punching"}},
+        {"mount", [](MobDefinition& kind) { kind.ride = Ride{}; }, always, {"riding", "punching"}},
+        {"watcher",
+         [](MobDefinition& kind) { kind.attention = Attention{.attention_distance_value = 1}; },
+         {"state_change", "attention", "check_pop_dense", "update_graphics", "custom_hooks"}},
+        {"trader",
+         [](MobDefinition& kind) {
+             kind.trader_inventory = TraderInventory{.goods = {{"default:dirt", "default:stone"}}};
+         },
+         always,
+         {"punching"},
+         {"tradercallback", "debugcallback"}},
+        {"guard",
+         [](MobDefinition& kind) { kind.patrol = Patrol{.state = "walking"}; },
+         always,
+         {"punching"},
+         {"debugcallback", "pathcallback"}},
+    };
+    std::vector<MobDefinition> kinds;
+    for (const Case& each : cases) {
+        MobDefinition kind = walker();
+        kind.name = each.name;
+        each.section(kind);
+        kinds.push_back(std::move(kind));
+    }
+    start_in_game(kinds);
+
+    const auto names = [](const auto& hooks) {
+        std::vector<std::string> found;
+        for (const auto* hook : hooks) found.push_back(hook->name);
+        return found;
+    };
+    double x = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Mob& placed = mob(spawn(str("test:", each.name), {x += 2, 1, 5}));
+        EXPECT_EQ(names(placed.on_step_hooks), each.step);
+        EXPECT_EQ(names(placed.on_punch_hooks), each.punch);
+        EXPECT_EQ(names(placed.on_rightclick_hooks), each.rightclick);
+    }
+}
+
 TEST_F(Registration, OldWoolTurnsIntoTheGamesWool) {
     start_with({}, {.load = [](Host& host) {
                    for (const char* name : {"animalmaterials:wool_grey", "wool:grey"}) {
