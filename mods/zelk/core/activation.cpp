@@ -99,7 +99,7 @@ void come_alive(Mob& mob, const PermanentData& saved) {
     init_step_and_punch_hooks(mob, now);
     restore_origin(mob, saved);
     resume_state(mob, now, saved);
-    if (generic.armor_groups) mob.object.set_armor_groups(*generic.armor_groups);
+    if (!generic.armor_groups.empty()) mob.object.set_armor_groups(generic.armor_groups);
     zelk_factions::setupentity(mob, saved.factions);
     environment::fix_base_pos(mob, -mob.collisionbox().y1);
     environment::step_clear_of_walls(mob);
