@@ -22,6 +22,8 @@ const MobKind& make_kind(Runtime& zelk_rtd, MobDefinition definition) {
                           str(definition.full_name(), " must name a registered environment in envid"));
 
     const std::string name = definition.full_name();
+    zelk_assert_backtrace(getMovementGen(zelk_rtd, mob_state::default_state(definition).movgen) != nullptr,
+                          str(name, " must name a registered movement generator in its state \"default\""));
     const GraphicsInfo looks = graphics::graphics_by_statename(zelk_rtd, definition, "default");
     const Body body{looks.collisionbox, environment->second, definition.movement.canfly};
     return zelk_rtd.registred_mob_data.emplace(name, MobKind{name, std::move(definition), looks, body}).first->second;

@@ -56,7 +56,8 @@ void describe_state(const Mob& mob) {
 
 void describe_motion(const Mob& mob) {
     const Vec3 base = mob.getbasepos();
-    const Vec3 predicted = predict_next_block(base, mob.object.velocity(), mob.object.acceleration());
+    Vec3 predicted = predict_next_block(base, mob.object.velocity(), mob.object.acceleration());
+    if (!mob.data.movement.canfly) predicted.y = base.y;  // a walker's way is judged at the level where it stands
     line(mob, "Current environmental state:", suitability_at(mob, base));
     line(mob, "Can fly:", mob.data.movement.canfly);
     line(mob, "Current accel:", printpos(mob.object.acceleration()));

@@ -69,7 +69,9 @@ const State& state_to_resume(Mob& mob, const PermanentData& saved) {
     if (!saved.state) return fallback;
     mob.zelk_rtd.log(LOGLEVEL_INFO, "ZELK: setting current state to: ", *saved.state);
     const State* state = mob_state::get_state_by_name(mob.data, *saved.state);
-    return state && state->state_mode != StateMode::combat && mob_state::may_enter(mob, *state) ? *state : fallback;
+    // A state whose generator is unknown can be entered, keeping the generator before it, but not started from.
+    const bool resumable = state && state->state_mode != StateMode::combat && mob_state::generator_of(mob, *state);
+    return resumable && mob_state::may_enter(mob, *state) ? *state : fallback;
 }
 
 void resume_state(Mob& mob, Seconds now, const PermanentData& saved) {
@@ -97,7 +99,7 @@ void come_alive(Mob& mob, const PermanentData& saved) {
     init_step_and_punch_hooks(mob, now);
     restore_origin(mob, saved);
     resume_state(mob, now, saved);
-    if (generic.armor_groups) mob.object.set_armor_groups(*generic.armor_groups);
+    if (!generic.armor_groups.empty()) mob.object.set_armor_groups(generic.armor_groups);
     zelk_factions::setupentity(mob, saved.factions);
     environment::fix_base_pos(mob, -mob.collisionbox().y1);
     environment::step_clear_of_walls(mob);

@@ -37,8 +37,8 @@ private:
 struct Generic {
     std::string description;  // of the mob item
     double base_health = 1;
-    std::string envid;                   // the environment it lives in
-    std::optional<Groups> armor_groups;  // the percentage of each kind of damage that it takes
+    std::string envid;    // the environment it lives in
+    Groups armor_groups;  // the percentage of each kind of damage that it takes; the engine's own when none are given
     Groups groups;
     double stepheight = 0;
     KillResult kill_result;

@@ -95,14 +95,63 @@ TEST_F(Activation, DamagedDataGivesTheDefaults) {
     EXPECT_EQ(zelk_deserialize_permanent_entity_data(host(), "false;1;2;3").spawnpoint, (Vec3{1, 2, 0}));
 }
 
+TEST_F(Activation, BothFormsOfPermanentDataAreRead) {
+    start_with({});
+    struct Case {
+        const char* text;
+        Vec3 spawnpoint;
+        bool playerspawned;
+        Seconds original_spawntime;
+        std::optional<std::string> spawner, state;
+        std::optional<int> pathindex;
+        std::optional<std::string> pathowner, pathname;
+    };
+    const Case cases[] = {
+        {R"({"version":3,"spawnpoint":{"x":1,"y":2,"z":3},"playerspawned":true,"original_spawntime":7,
+             "spawner":"bob","state":"patrol","pathindex":"4","pathowner":"bob","pathname":"round"})",
+         {1, 2, 3},
+         true,
+         7,
+         "bob",
+         "patrol",
+         4,
+         "bob",
+         "round"},
+        {R"({"version":3,"state":"default","pathindex":"","pathowner":"","pathname":""})",
+         {},
+         false,
+         -1,
+         std::nullopt,
+         "default"},
+        {"true;10;5;-3;120;;walking;;;;", {10, 5, -3}, true, 120, std::nullopt, "walking"},
+        {"false;1;2;3;4;bob;patrol;2;bob;round;", {1, 2, 3}, false, 4, "bob", "patrol", 2, "bob", "round"},
+        {"false;1;2;", {1, 2, 0}, false, -1, std::nullopt, "default"},
+        {"", {}, false, -1, std::nullopt, "default"},
+        {"true", {}, false, -1, std::nullopt, "default"},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        const PermanentData read = zelk_deserialize_permanent_entity_data(host(), expected.text);
+        EXPECT_EQ(read.spawnpoint, expected.spawnpoint);
+        EXPECT_EQ(read.playerspawned, expected.playerspawned);
+        EXPECT_EQ(read.original_spawntime, expected.original_spawntime);
+        EXPECT_EQ(read.spawner, expected.spawner);
+        EXPECT_EQ(read.state, expected.state);
+        EXPECT_EQ(read.pathindex, expected.pathindex);
+        EXPECT_EQ(read.pathowner, expected.pathowner);
+        EXPECT_EQ(read.pathname, expected.pathname);
+    }
+}
+
 TEST_F(Activation, OnlyAStateThatMayBeEnteredIsResumed) {
     MobDefinition kind = walker();
     kind.states.push_back({.name = "brawl", .state_mode = StateMode::combat});
     kind.states.push_back({.name = "barred", .HANDLER_precondition = [](Mob&, const State&) { return false; }});
     kind.states.push_back({.name = "ordered", .state_mode = StateMode::user_def});
+    kind.states.push_back({.name = "lost", .movgen = "teleport"});
     start_in_game({kind});
     double x = 0;
-    for (const std::string state : {"brawl", "barred", "ordered"}) {
+    for (const std::string state : {"brawl", "barred", "lost", "ordered"}) {
         const Object loaded = spawn("test:walker", {++x, 1, 5}, str("false;0;0;0;-1;;", state, ";"));
         EXPECT_EQ(state_of(loaded), state == "ordered" ? state : "default");
         EXPECT_EQ(mob(loaded).dynamic_data.state.locked, state == "ordered");
