@@ -3,7 +3,6 @@
 #include "zelk/core/sound.h"
 #include "zelk/interactions/cool_down.h"
 #include "zelk/interactions/weapons.h"
-#include "zelk/utils/generic_functions.h"
 
 namespace orvane::zelk::fighting {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "zelk/core/mob_state.h"
 #include "zelk/interactions/attention.h"
-#include "zelk/utils/generic_functions.h"
 
 namespace orvane::zelk::fighting {
 namespace {

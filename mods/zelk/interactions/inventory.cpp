@@ -92,8 +92,9 @@ void add_goods(Random& random, const TraderInventory& stock, const Inventory& sh
     if (stock.goodlist.empty()) {
         for (const Offer& offer : stock.goods) shop.set_stack("goods", slot++, offer.good);
     } else {
-        for (const std::string& good : draw_assortment(random, stock.goodlist).goods)
+        for (const std::string& good : draw_assortment(random, stock.goodlist).goods) {
             shop.set_stack("goods", slot++, good);
+        }
     }
 }
 

@@ -41,7 +41,12 @@ protected:
         return mobs("test:wolf").at(0);
     }
 
-    std::string field(std::string_view element) { return field_of(last_form(), str("zelk_factions:", element)); }
+    // The name of the menu's element that begins so.
+    std::string field(std::string_view element) {
+        const std::string text = last_form().text;
+        const std::size_t start = text.find(str("zelk_factions:", element));
+        return text.substr(start, text.find(';', start) - start);
+    }
     void send(std::string_view element, std::string value = "") { submit(menu_form, {{field(element), value}}); }
 };
 

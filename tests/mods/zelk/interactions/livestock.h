@@ -13,12 +13,6 @@ inline zelk::MobDefinition livestock(std::string name) {
     return kind;
 }
 
-// The name of the element of a form that begins so.
-inline std::string field_of(const Transcript::Form& form, std::string_view prefix) {
-    const std::size_t start = form.text.find(prefix);
-    return form.text.substr(start, form.text.find(';', start) - start);
-}
-
 // Right-clicks a mob and presses the button with that caption.
 inline void choose_entry(World& world, Object mob, std::string_view caption) {
     world.rightclick(mob);
