@@ -7,6 +7,7 @@
 #include "zelk/core/mob_item.h"
 #include "zelk/core/mob_state.h"
 #include "zelk/environments/environment_list.h"
+#include "zelk/interactions/combat_target.h"
 #include "zelk/interactions/death.h"
 #include "zelk/interactions/factions.h"
 #include "zelk/interactions/random_drop.h"
@@ -26,7 +27,11 @@ const MobKind& make_kind(Runtime& zelk_rtd, MobDefinition definition) {
                           str(name, " must name a registered movement generator in its state \"default\""));
     const GraphicsInfo looks = graphics::graphics_by_statename(zelk_rtd, definition, "default");
     const Body body{looks.collisionbox, environment->second, definition.movement.canfly};
-    return zelk_rtd.registred_mob_data.emplace(name, MobKind{name, std::move(definition), looks, body}).first->second;
+    MobKind& kind =
+        zelk_rtd.registred_mob_data.emplace(name, MobKind{name, std::move(definition), looks, body}).first->second;
+    kind.combat_states = fighting::find_combat_states(kind.data);
+    kind.burning_animations = graphics::find_burning_animations(kind.data);
+    return kind;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 namespace orvane::zelk::graphics {
 namespace {
 
+constexpr int burning_row = 1;  // of a sprite sheet, whose first row shows every other animation
+
 GraphicsInfo as_sprite(const Graphics2d& sprite, std::string_view sheet) {
     const double half_height = sprite.visible_height / 2;
     return {
@@ -15,6 +17,15 @@ GraphicsInfo as_sprite(const Graphics2d& sprite, std::string_view sheet) {
                  .visual_size = {sprite.sprite_scale.x, sprite.sprite_scale.y, 1},
                  .spritediv = sprite.sprite_div},
     };
+}
+
+const Animation* find_animation(const MobDefinition& definition, std::string_view name) {
+    const auto entry = definition.animation.find(name);
+    return entry == definition.animation.end() ? nullptr : &entry->second;
+}
+
+void play(Mob& mob, const Animation* wanted) {
+    if (wanted && std::exchange(mob.dynamic_data.animation, wanted) != wanted) mob.object.set_animation(*wanted);
 }
 
 }  // namespace
@@ -51,11 +62,25 @@ void set_animation(Mob& mob, std::string_view name) {
     if (name.empty()) {
         mob.zelk_rtd.dbg_zelk.graphics.lvl2("ZELK: no animation to set for ", mob.data.name);
     } else if (mob.kind.graphics.mode == GraphicsMode::sprite_2d) {
-        mob.object.set_sprite_row(name == "burning" ? 1 : 0, true);
-    } else if (const auto entry = mob.data.animation.find(name); entry != mob.data.animation.end()) {
-        const Animation* wanted = &entry->second;
-        if (std::exchange(mob.dynamic_data.animation, wanted) != wanted) mob.object.set_animation(*wanted);
+        mob.object.set_sprite_row(name == "burning" ? burning_row : 0, true);
+    } else {
+        play(mob, find_animation(mob.data, name));
     }
+}
+
+std::vector<const Animation*> find_burning_animations(const MobDefinition& definition) {
+    std::vector<const Animation*> animations;
+    for (const State& state : definition.states) {
+        const Animation* variant = find_animation(definition, str(state.animation, "_burning"));
+        animations.push_back(variant ? variant : find_animation(definition, "burning"));
+    }
+    return animations;
+}
+
+void show_burning(Mob& mob) {
+    if (mob.kind.graphics.mode == GraphicsMode::sprite_2d) return mob.object.set_sprite_row(burning_row, true);
+    const auto state = static_cast<std::size_t>(&mob.current_state() - mob.data.states.data());
+    play(mob, mob.kind.burning_animations.at(state));
 }
 
 void face(Mob& mob, Vec3 point) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "zelk/core/entity.h"
 
@@ -14,6 +15,13 @@ GraphicsInfo graphics_by_statename(const Services&, const MobDefinition&, std::s
 
 // A name that is empty or that the kind does not define changes nothing in 3D. A sprite knows "burning" and the rest.
 void set_animation(Mob&, std::string_view name);
+
+// For each state, in the order of the definition's list, the animation "<its animation>_burning", or else "burning";
+// null where the kind has neither.
+std::vector<const Animation*> find_burning_animations(const MobDefinition&);
+
+// A model plays its kind's burning animation for the current state, and a sprite shows its row for "burning".
+void show_burning(Mob&);
 
 // Turns the mob to look at a point.
 void face(Mob&, Vec3 point);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "zelk/core/definition.h"
 #include "zelk/environments/description.h"
@@ -15,12 +16,22 @@ struct GraphicsInfo {
     Appearance look;
 };
 
+// The states that a fight chooses from by the distance to its target.
+struct CombatStates {
+    const State* melee = nullptr;     // "combat_melee", if the kind has it
+    const State* distance = nullptr;  // "combat_distance", if the kind has it
+    const State* other = nullptr;     // "combat", or else "default"
+};
+
 // A registered definition and what is derived from it once. All mobs of the kind share it, and it never changes.
+// What points into `data` is found once the kind has its place in the registry, which it never leaves.
 struct MobKind {
     std::string name;  // "<modname>:<name>"
     MobDefinition data;
     GraphicsInfo graphics;
     Body body;
+    CombatStates combat_states;
+    std::vector<const Animation*> burning_animations;  // a model's, for each state in the order of `data.states`
 };
 
 }  // namespace orvane::zelk

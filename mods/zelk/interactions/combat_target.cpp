@@ -121,14 +121,22 @@ void end_fight(Mob& mob) {
 
 const State& identify_combat_state(const Mob& mob, double distance) {
     const Combat& combat = *mob.data.combat;
+    const CombatStates& states = mob.kind.combat_states;
     const auto& ranged = combat.distance;
-    if (distance < combat.melee.range) {
-        if (const State* state = mob_state::get_state_by_name(mob.data, "combat_melee")) return *state;
+    if (distance < combat.melee.range && states.melee) return *states.melee;
+    if (ranged && distance < ranged->range && (!ranged->min_range || distance > *ranged->min_range) &&
+        states.distance) {
+        return *states.distance;
     }
-    if (ranged && distance < ranged->range && (!ranged->min_range || distance > *ranged->min_range)) {
-        if (const State* state = mob_state::get_state_by_name(mob.data, "combat_distance")) return *state;
-    }
-    return mob_state::state_or_default(mob.data, "combat");
+    return *states.other;
+}
+
+CombatStates find_combat_states(const MobDefinition& definition) {
+    return {
+        .melee = mob_state::get_state_by_name(definition, "combat_melee"),
+        .distance = mob_state::get_state_by_name(definition, "combat_distance"),
+        .other = &mob_state::state_or_default(definition, "combat"),
+    };
 }
 
 void chase(Mob& mob, Object target) {

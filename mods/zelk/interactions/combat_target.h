@@ -37,6 +37,9 @@ void end_fight(Mob&);
 // "combat_melee" or "combat_distance" where the kind has the state and the distance suits it, and otherwise "combat".
 const State& identify_combat_state(const Mob&, double distance);
 
+// The states that identify_combat_state() chooses from, found once for each kind.
+CombatStates find_combat_states(const MobDefinition&);
+
 // Sends the current movement generator after the target, on foot and heedless of any post that the mob guards.
 void chase(Mob&, Object target);
 

@@ -9,16 +9,10 @@
 namespace orvane::zelk::fighting {
 namespace {
 
-void show_burning(Mob& mob) {
-    const std::string variant = mob.current_state().animation + "_burning";
-    const bool has_variant = mob.kind.graphics.mode == GraphicsMode::model_3d && mob.data.animation.contains(variant);
-    graphics::set_animation(mob, has_variant ? std::string_view(variant) : "burning");
-}
-
 void burn(Mob& mob, Seconds now) {
     constexpr Seconds interval = 1;
     auto& ts_last_sun_damage = mob.dynamic_data.combat->ts_last_sun_damage;
-    show_burning(mob);
+    graphics::show_burning(mob);
     if (ts_last_sun_damage && !more_has_passed(interval, *ts_last_sun_damage, now)) return;
 
     ts_last_sun_damage = now;

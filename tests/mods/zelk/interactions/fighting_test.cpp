@@ -128,6 +128,28 @@ TEST_F(Fighting, OnlyDirectSunlightBurns) {
     EXPECT_THAT(dropped_items(), IsEmpty());
 }
 
+TEST_F(Fighting, ABurningModelShowsItsStatesBurningAnimationOrElseTheGeneralOne) {
+    const auto sun_sensitive = [](std::string name, std::vector<std::string> animations) {
+        zelk::MobDefinition kind = monster();
+        kind.name = std::move(name);
+        kind.combat->sun_sensitive = true;
+        kind.states[0].animation = "stand";
+        for (std::string& animation : animations) kind.animation[std::move(animation)] = {};
+        return kind;
+    };
+    start_with({sun_sensitive("own", {"stand", "stand_burning", "burning"}),
+                sun_sensitive("general", {"stand", "burning"}), sun_sensitive("unchanged", {"stand"})});
+    set_time(0.5);
+    const std::pair<Object, std::string> cases[] = {
+        {wild("own", 0), "stand_burning"}, {wild("general", 4), "burning"}, {wild("unchanged", 8), "stand"}};
+
+    wait(1.1);
+    for (const auto& [burning, shown] : cases) {
+        ASSERT_TRUE(burning.exists());
+        EXPECT_EQ(mob(burning).dynamic_data.animation, &mob(burning).data.animation.at(shown)) << shown;
+    }
+}
+
 TEST_F(Fighting, AMobThatIsReloadedOrReplacedInMidFightIsAtPeace) {
     start_with({monster(), wolf()});
     strike(wild("monster", 35, 40), player());
