@@ -57,7 +57,7 @@ zelk::MobDefinition llama_prototype() {
         .modname = "llama",
         .generic = {.description = "Llama", .base_health = 20, .envid = "meadow", .kill_result = "llama:tuft 2"},
         .movement = {.min_accel = 0.1, .max_accel = 0.3, .min_speed = 0.2, .max_speed = 0.8, .pattern = "stop_and_go"},
-        .catching = zelk::Catching{.tool = "animalmaterials:lasso", .consumed = true},
+        .catching = zelk::caught_with_lasso,
         .combat = temper,
         .random_drop = shedding,
         .ride = riding,

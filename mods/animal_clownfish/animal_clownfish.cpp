@@ -24,7 +24,7 @@ zelk::MobDefinition clownfish_prototype() {
                     .groups = zelk::not_in_creative_inventory,
                     .kill_result = clownfish_drop},
         .movement = {.canfly = true, .min_accel = 0.2, .max_accel = 0.3, .max_speed = 1.5, .pattern = "swim_pattern2"},
-        .catching = zelk::Catching{.tool = "animalmaterials:net", .consumed = true},
+        .catching = zelk::caught_with_net,
         .spawning = {.primary_algorithms = {{.algorithm = "in_shallow_water_spawner",
                                              .rate = 0.02,
                                              .density = 350,

@@ -61,7 +61,7 @@ zelk::MobDefinition cow_prototype() {
                     .kill_result = cattle_drop},
         .movement =
             {.min_accel = 0.05, .max_accel = 0.1, .min_speed = 0.025, .max_speed = 0.3, .pattern = "stop_and_go"},
-        .catching = zelk::Catching{.tool = "animalmaterials:lasso", .consumed = true},
+        .catching = zelk::caught_with_lasso,
         .harvest = zelk::Harvest{.tool = "vessels:drinking_glass",
                                  .tool_consumed = true,
                                  .result = "animalmaterials:milk",

@@ -68,7 +68,7 @@ zelk::MobDefinition deer_m_prototype() {
                     .groups = zelk::not_in_creative_inventory,
                     .kill_result = deer_m_drop},
         .movement = {.min_accel = 0.2, .max_accel = 0.4, .min_speed = 0.02, .max_speed = 2, .pattern = "stop_and_go"},
-        .catching = zelk::Catching{.tool = "animalmaterials:lasso", .consumed = true},
+        .catching = zelk::caught_with_lasso,
         .attention = zelk::Attention{.hear_distance = 10,
                                      .hear_distance_value = 20,
                                      .view_angle = zelk::pi / 2,

@@ -28,7 +28,7 @@ zelk::MobDefinition fish_blue_white_prototype() {
                     .groups = zelk::not_in_creative_inventory,
                     .kill_result = fish_blue_white_drop},
         .movement = {.canfly = true, .min_accel = 0.1, .max_accel = 0.3, .max_speed = 0.8, .pattern = "swim_pattern1"},
-        .catching = zelk::Catching{.tool = "animalmaterials:net", .consumed = true},
+        .catching = zelk::caught_with_net,
         .hunger = zelk::Hunger{.target_entities = {"fishing:bobber_entity"},
                                .range = 15,
                                .chance = 0.5,

@@ -19,7 +19,7 @@ zelk::MobDefinition rat_prototype() {
                     .armor_groups = Groups{{"fleshy", 90}},
                     .groups = zelk::not_in_creative_inventory},
         .movement = {.min_accel = 0.4, .max_accel = 0.6, .max_speed = 1.0, .pattern = "run_and_jump_low"},
-        .catching = zelk::Catching{.tool = "animalmaterials:net", .consumed = true},
+        .catching = zelk::caught_with_net,
         .spawning = {.primary_algorithms = {{.algorithm = "forrest_mapgen", .rate = 0.02, .density = 250, .height = 1},
                                             {.algorithm = "shadows_spawner",
                                              .rate = 0.01,

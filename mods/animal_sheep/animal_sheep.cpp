@@ -60,7 +60,7 @@ zelk::MobDefinition sheep_prototype() {
                     .groups = zelk::not_in_creative_inventory.with("sheerable", 1).with("wool", 1),
                     .kill_result = "animalmaterials:meat_lamb 2"},
         .movement = {.min_accel = 0.05, .max_accel = 0.1, .min_speed = 0.1, .max_speed = 0.5, .pattern = "stop_and_go"},
-        .catching = zelk::Catching{.tool = "animalmaterials:lasso", .consumed = true},
+        .catching = zelk::caught_with_lasso,
         .harvest = zelk::Harvest{.tool = "animalmaterials:scissors",
                                  .max_tool_usage = 10,
                                  .result = "wool:white 1",

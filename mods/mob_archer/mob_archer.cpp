@@ -22,7 +22,7 @@ zelk::MobDefinition archer_prototype() {
         },
         .movement = {.min_accel = 0.3, .max_accel = 0.7, .min_speed = 0.01, .max_speed = 1.5, .pattern = "stop_and_go",
                      .guardspawnpoint = true, .teleportdelay = 60, .max_distance = 0.1},
-        .catching = zelk::Catching{.tool = "animalmaterials:contract", .consumed = true},
+        .catching = zelk::hired_with_contract,
         .combat = zelk::Combat{
             .starts_attack = true,
             .angryness = 0.99,

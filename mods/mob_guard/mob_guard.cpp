@@ -22,7 +22,7 @@ zelk::MobDefinition guard_prototype() {
         },
         .movement = {.min_accel = 0.3, .max_accel = 0.7, .min_speed = 0.01, .max_speed = 1.5, .pattern = "stop_and_go",
                      .follow_speedup = 10, .guardspawnpoint = true, .teleportdelay = 60, .max_distance = 0.2},
-        .catching = zelk::Catching{.tool = "animalmaterials:contract", .consumed = true},
+        .catching = zelk::hired_with_contract,
         .combat = zelk::Combat{
             .starts_attack = true,
             .angryness = 0.99,

@@ -15,6 +15,11 @@ class Runtime;
 // The groups of most kinds.
 inline const Groups not_in_creative_inventory{{"not_in_creative_inventory", 1}};
 
+// The ways of catching that kinds share. Each catch uses up the tool.
+inline const Catching caught_with_net{.tool = "animalmaterials:net", .consumed = true};
+inline const Catching caught_with_lasso{.tool = "animalmaterials:lasso", .consumed = true};
+inline const Catching hired_with_contract{.tool = "animalmaterials:contract", .consumed = true};  // hirelings
+
 struct CreatureMod {
     // Logged at the level "action".
     struct LogLines {
