@@ -6,7 +6,7 @@ zelk::MobDefinition archer_prototype() {
     const zelk::Graphics3d model{
         .mesh = "mob_archer_archer.b3d",
         .textures = {"mob_archer_archer_mesh.png"},
-        .collisionbox = {-0.3, -1.0, -0.3, 0.3, 0.8, 0.3},
+        .collisionbox = zelk::person_box,
     };
     // clang-format off
     return {

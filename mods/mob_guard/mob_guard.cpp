@@ -6,7 +6,7 @@ zelk::MobDefinition guard_prototype() {
     const zelk::Graphics3d model{
         .mesh = "mob_guard_guard.b3d",
         .textures = {"mob_guard_guard_mesh.png"},
-        .collisionbox = {-0.3, -1.0, -0.3, 0.3, 0.8, 0.3},
+        .collisionbox = zelk::person_box,
     };
     // clang-format off
     return {

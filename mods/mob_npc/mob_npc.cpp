@@ -18,7 +18,7 @@ zelk::Graphics3d villager_model(std::string texture) {
     return {
         .mesh = "npc_character.b3d",
         .textures = {std::move(texture)},
-        .collisionbox = {-0.3, -1.0, -0.3, 0.3, 0.8, 0.3},
+        .collisionbox = zelk::person_box,
     };
 }
 

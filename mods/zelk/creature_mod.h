@@ -15,6 +15,9 @@ class Runtime;
 // The groups of most kinds.
 inline const Groups not_in_creative_inventory{{"not_in_creative_inventory", 1}};
 
+// The box of the world's people, hirelings and villagers alike: 1.8 nodes tall.
+inline constexpr Box person_box{-0.3, -1.0, -0.3, 0.3, 0.8, 0.3};
+
 // The ways of catching that kinds share. Each catch uses up the tool.
 inline const Catching caught_with_net{.tool = "animalmaterials:net", .consumed = true};
 inline const Catching caught_with_lasso{.tool = "animalmaterials:lasso", .consumed = true};
