@@ -26,14 +26,13 @@ std::vector<zelk::State> cattle_states(const zelk::Graphics2d& sprite, const zel
 
 // Health carries over when a calf grows up, so it is its thin hide that makes it weak.
 zelk::MobDefinition calf(std::string name, std::string description, const zelk::MobDefinition& adult) {
-    zelk::MobDefinition young = adult;
-    young.name = std::move(name);
-    young.generic.description = std::move(description);
+    zelk::MobDefinition young = zelk::grows_into(adult, {.name = std::move(name),
+                                                         .description = std::move(description),
+                                                         .delay = time_to_grow_up,
+                                                         .density = 200,
+                                                         .height = 2});
     young.generic.armor_groups = Groups{{"fleshy", 100}};
     young.generic.kill_result = "animalmaterials:meat_beef 2";
-    young.harvest.reset();
-    young.auto_transform = zelk::AutoTransform{.delay = time_to_grow_up, .result = adult.full_name()};
-    young.spawning = {.primary_algorithms = {{.algorithm = "none", .density = 200, .height = 2}}};
     young.states = cattle_states({.sprite_scale = {2, 2}, .sprite_div = {6, 1}, .visible_height = 1},
                                  {.mesh = "animal_calf.b3d", .textures = {"calf_mesh.png"}, .collisionbox = calf_box});
     return young;

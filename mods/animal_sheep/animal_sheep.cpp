@@ -28,16 +28,11 @@ std::vector<zelk::State> sheep_states(const zelk::Graphics2d& sprite, const zelk
     };
 }
 
-// It never spawns by itself, and has nothing to shear until it has become a sheep.
+// The lamb, and the shorn sheep whose wool grows back.
 zelk::MobDefinition sheep_to_be(std::string name, std::string description, Seconds delay) {
-    zelk::MobDefinition kind = sheep_prototype();
-    kind.auto_transform = zelk::AutoTransform{.delay = delay, .result = kind.full_name()};
-    kind.name = std::move(name);
-    kind.generic.description = std::move(description);
-    kind.harvest.reset();
-    kind.sound.harvest.reset();
-    kind.spawning = {.primary_algorithms = {{.algorithm = "none", .density = 50, .height = 2}}};
-    return kind;
+    return zelk::grows_into(
+        sheep_prototype(),
+        {.name = std::move(name), .description = std::move(description), .delay = delay, .density = 50, .height = 2});
 }
 
 void register_scissors_recipe(zelk::Runtime& zelk_rtd) {

@@ -31,4 +31,16 @@ ModInfo creature_mod(CreatureMod mod) {
     return info;
 }
 
+MobDefinition grows_into(const MobDefinition& grown, Growing growing) {
+    MobDefinition kind = grown;
+    kind.auto_transform = AutoTransform{.delay = growing.delay, .result = grown.full_name()};
+    kind.name = std::move(growing.name);
+    kind.generic.description = std::move(growing.description);
+    kind.harvest.reset();
+    kind.sound.harvest.reset();
+    kind.spawning = {
+        .primary_algorithms = {{.algorithm = "none", .density = growing.density, .height = growing.height}}};
+    return kind;
+}
+
 }  // namespace orvane::zelk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,18 @@ struct CreatureMod {
 };
 
 ModInfo creature_mod(CreatureMod);
+
+// A kind that turns into another at an age: a young one, or a shorn sheep whose wool grows back.
+struct Growing {
+    std::string name;
+    std::string description;
+    Seconds delay = 0;  // its age when it turns
+    double density = 0;
+    std::optional<int> height;
+};
+
+// A copy of the grown kind that turns into it. It never spawns by itself, though `density` and `height` stand in its
+// spawn entry, and it has nothing to harvest.
+MobDefinition grows_into(const MobDefinition& grown, Growing);
 
 }  // namespace orvane::zelk
