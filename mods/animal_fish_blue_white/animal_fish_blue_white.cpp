@@ -3,11 +3,8 @@
 namespace orvane::animal_fish_blue_white {
 
 zelk::KillResult::Items fish_blue_white_drop(Random& random) {
-    zelk::KillResult::Items items;
-    if (random.chance(0.01)) items.emplace_back("animalmaterials:scale_blue 1");
-    if (random.chance(0.01)) items.emplace_back("animalmaterials:scale_white 1");
-    items.emplace_back("animalmaterials:fish_bluewhite 3");
-    return items;
+    return zelk::draw_drop(random, {{0.01, "animalmaterials:scale_blue 1"}, {0.01, "animalmaterials:scale_white 1"}},
+                           {"animalmaterials:fish_bluewhite 3"});
 }
 
 zelk::MobDefinition fish_blue_white_prototype() {

@@ -3,11 +3,8 @@
 namespace orvane::mob_shark {
 
 zelk::KillResult::Items shark_drop(Random& random) {
-    zelk::KillResult::Items items;
-    if (random.chance(0.01)) items.emplace_back("animalmaterials:shark_tooth 3");
-    if (random.chance(0.01)) items.emplace_back("animalmaterials:shark_skin 1");
-    items.emplace_back("animalmaterials:fish_shark 3");
-    return items;
+    return zelk::draw_drop(random, {{0.01, "animalmaterials:shark_tooth 3"}, {0.01, "animalmaterials:shark_skin 1"}},
+                           {"animalmaterials:fish_shark 3"});
 }
 
 zelk::MobDefinition shark_prototype() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,15 @@ struct CreatureMod {
 };
 
 ModInfo creature_mod(CreatureMod);
+
+// An item that a kill yields when its own draw falls below `chance`.
+struct ChanceDrop {
+    double chance = 0;
+    ItemStack item;
+};
+
+// A kill drop: the chance drops, each drawn in turn, and then what always comes.
+KillResult::Items draw_drop(Random&, std::initializer_list<ChanceDrop>, std::initializer_list<ItemStack> always);
 
 // A kind that turns into another at an age: a young one, or a shorn sheep whose wool grows back.
 struct Growing {
