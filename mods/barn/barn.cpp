@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <span>
-#include <utility>
 
 #include "barn/breeding.h"
 #include "barn/models.h"
@@ -85,20 +84,20 @@ public:
 
     void on_activate(std::string_view staticdata) override {
         std::from_chars(staticdata.data(), staticdata.data() + staticdata.size(), last_breed_time_);
-        last_check_time_ = host_.clock().wall_time();
+        pace_.skip_this_second(host_.clock());
     }
 
     void on_step(Seconds) override {
-        const std::int64_t now = host_.clock().wall_time();
-        if (std::exchange(last_check_time_, now) == now) return;
+        const auto now = pace_.new_second(host_.clock());
+        if (!now) return;
         const BreedPair& pair = host_.random().pick(size_.breedpairs);
-        if (breed(host_, pair, *object.position(), last_breed_time_, now)) turn_into(size_.empty);
+        if (breed(host_, pair, *object.position(), last_breed_time_, *now)) turn_into(size_.empty);
     }
 
     std::string get_staticdata() override { return str(last_breed_time_); }
 
 private:
-    std::int64_t last_check_time_ = -1;
+    zelk::equipment::OncePerSecond pace_;
 };
 
 template <typename Behaviour>

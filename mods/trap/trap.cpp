@@ -1,7 +1,5 @@
 #include "trap/trap.h"
 
-#include <utility>
-
 #include "zelk/spawning/lifecycle.h"
 #include "zelk/utils/equipment.h"
 
@@ -18,8 +16,7 @@ public:
     Trap(Host& host, Node sprung) : host_(host), sprung_(sprung) {}
 
     void on_step(Seconds) override {
-        const std::int64_t now = host_.clock().wall_time();
-        if (std::exchange(last_check_time_, now) == now) return;
+        if (!pace_.new_second(host_.clock())) return;
         const Vec3 pos = *object.position();
         if (!catch_vombies(pos)) return;
         object.remove();
@@ -45,7 +42,7 @@ private:
 
     Host& host_;
     Node sprung_;
-    std::int64_t last_check_time_ = -1;  // in wall-clock seconds
+    zelk::equipment::OncePerSecond pace_;
 };
 
 void register_trap(Host& host) {
