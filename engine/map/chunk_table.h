@@ -95,7 +95,19 @@ private:
 
     static unsigned slot(ChunkPos pos) { return (pos.z % edge * edge + pos.y % edge) * edge + pos.x % edge; }
 
+    // A mob's reads of the map mostly fall in the block of the one before, so that one is looked up once.
     Block* find_block(NodePos pos) const {
+        const NodePos origin{pos.x & -block_size, pos.y & -block_size, pos.z & -block_size};
+        if (recent_ && origin == recent_origin_) return recent_;
+        Block* block = look_up_block(pos);
+        if (block) {
+            recent_ = block;
+            recent_origin_ = origin;
+        }
+        return block;
+    }
+
+    Block* look_up_block(NodePos pos) const {
         constexpr int bias = 1024;  // chunks; with no negative coordinates, dividing is multiplying
         constexpr auto biased = [](int c) {
             return static_cast<unsigned>(c - chunk_offset + bias * chunk_size) / block_size;
@@ -120,6 +132,8 @@ private:
     }
 
     std::array<Chunk*, edge * edge * edge> slots_{};
+    mutable Block* recent_ = nullptr;  // of a loaded chunk
+    mutable NodePos recent_origin_;
     std::map<ChunkPos, std::unique_ptr<Chunk>> chunks_;
 };
 
