@@ -63,7 +63,12 @@ public:
     }
 
     // Null where the map is not loaded, and outside the world.
-    Block* block_at(NodePos pos) const { return in_world(pos) ? find_block(pos) : nullptr; }
+    Block* block_at(NodePos pos) const {
+        if (recent_ && NodePos{pos.x & -block_size, pos.y & -block_size, pos.z & -block_size} == recent_origin_) {
+            return recent_;
+        }
+        return in_world(pos) ? remember_block(pos) : nullptr;
+    }
     Cell cell_at(NodePos pos) const { return {block_at(pos), cell_index(pos)}; }
 
     // In the order of their positions.
@@ -95,19 +100,18 @@ private:
 
     static unsigned slot(ChunkPos pos) { return (pos.z % edge * edge + pos.y % edge) * edge + pos.x % edge; }
 
-    // A mob's reads of the map mostly fall in the block of the one before, so that one is looked up once.
-    Block* find_block(NodePos pos) const {
-        const NodePos origin{pos.x & -block_size, pos.y & -block_size, pos.z & -block_size};
-        if (recent_ && origin == recent_origin_) return recent_;
-        Block* block = look_up_block(pos);
-        if (block) {
+    // A mob's reads of the map mostly fall in the block of the one before, so that one is looked up once. A block
+    // that reaches beyond the world's edge is never kept, which spares the others the test.
+    Block* remember_block(NodePos pos) const {
+        Block* block = find_block(pos);
+        if (block && world_area.contains(block->area().min) && world_area.contains(block->area().max)) {
             recent_ = block;
-            recent_origin_ = origin;
+            recent_origin_ = block->origin;
         }
         return block;
     }
 
-    Block* look_up_block(NodePos pos) const {
+    Block* find_block(NodePos pos) const {
         constexpr int bias = 1024;  // chunks; with no negative coordinates, dividing is multiplying
         constexpr auto biased = [](int c) {
             return static_cast<unsigned>(c - chunk_offset + bias * chunk_size) / block_size;
