@@ -64,10 +64,14 @@ public:
 
     // Null where the map is not loaded, and outside the world.
     Block* block_at(NodePos pos) const {
-        if (recent_ && NodePos{pos.x & -block_size, pos.y & -block_size, pos.z & -block_size} == recent_origin_) {
-            return recent_;
-        }
-        return in_world(pos) ? remember_block(pos) : nullptr;
+        Block* recent = recent_block(pos);
+        return recent ? recent : in_world(pos) ? remember_block(pos) : nullptr;
+    }
+
+    // The block of the last node looked up, if it holds this one too.
+    Block* recent_block(NodePos pos) const {
+        const bool same = NodePos{pos.x & -block_size, pos.y & -block_size, pos.z & -block_size} == recent_origin_;
+        return same ? recent_ : nullptr;
     }
     Cell cell_at(NodePos pos) const { return {block_at(pos), cell_index(pos)}; }
 
