@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/groups.h"
@@ -100,7 +102,12 @@ public:
     // The entity behind the handle, if it is a T. The pointer holds for the current callback only.
     template <typename T = Entity>
     T* entity() const {
-        return dynamic_cast<T*>(read(&Objects::entity));
+        Entity* entity = read(&Objects::entity);
+        if constexpr (std::is_final_v<T>) {  // mobs ask this at every step, and the exact type is quicker to test
+            return entity && typeid(*entity) == typeid(T) ? static_cast<T*>(entity) : nullptr;
+        } else {
+            return dynamic_cast<T*>(entity);
+        }
     }
     const EntityDef* entity_def() const { return read(&Objects::entity_def); }
     std::string_view entity_name() const;  // empty for a player

@@ -39,6 +39,7 @@ Chunk& ChunkTable::insert(std::unique_ptr<Chunk> loaded) {
 void ChunkTable::erase(ChunkPos pos) {
     Chunk* chunk = find(pos);
     if (!chunk) return;
+    recent_ = nullptr;
     for (Block& block : chunk->blocks) {
         for (int side = 0; side < side_count; ++side) {
             if (Block* neighbor = block.neighbors[side]) neighbor->neighbors[opposite(side)] = nullptr;

@@ -63,7 +63,16 @@ public:
     }
 
     // Null where the map is not loaded, and outside the world.
-    Block* block_at(NodePos pos) const { return in_world(pos) ? find_block(pos) : nullptr; }
+    Block* block_at(NodePos pos) const {
+        Block* recent = recent_block(pos);
+        return recent ? recent : in_world(pos) ? remember_block(pos) : nullptr;
+    }
+
+    // The block of the last node looked up, if it holds this one too.
+    Block* recent_block(NodePos pos) const {
+        const bool same = NodePos{pos.x & -block_size, pos.y & -block_size, pos.z & -block_size} == recent_origin_;
+        return same ? recent_ : nullptr;
+    }
     Cell cell_at(NodePos pos) const { return {block_at(pos), cell_index(pos)}; }
 
     // In the order of their positions.
@@ -95,6 +104,17 @@ private:
 
     static unsigned slot(ChunkPos pos) { return (pos.z % edge * edge + pos.y % edge) * edge + pos.x % edge; }
 
+    // A mob's reads of the map mostly fall in the block of the one before, so that one is looked up once. A block
+    // that reaches beyond the world's edge is never kept, which spares the others the test.
+    Block* remember_block(NodePos pos) const {
+        Block* block = find_block(pos);
+        if (block && world_area.contains(block->area().min) && world_area.contains(block->area().max)) {
+            recent_ = block;
+            recent_origin_ = block->origin;
+        }
+        return block;
+    }
+
     Block* find_block(NodePos pos) const {
         constexpr int bias = 1024;  // chunks; with no negative coordinates, dividing is multiplying
         constexpr auto biased = [](int c) {
@@ -120,6 +140,8 @@ private:
     }
 
     std::array<Chunk*, edge * edge * edge> slots_{};
+    mutable Block* recent_ = nullptr;  // of a loaded chunk
+    mutable NodePos recent_origin_;
     std::map<ChunkPos, std::unique_ptr<Chunk>> chunks_;
 };
 

@@ -22,6 +22,11 @@ VoxelMap::VoxelMap(Host& host, CallbackGuard& guard, ContentRegistry& registry, 
 
 VoxelMap::~VoxelMap() = default;
 
+ContentId VoxelMap::content_elsewhere(NodePos pos) const {
+    const Block* block = chunks_.block_at(pos);
+    return block ? block->content[cell_index(pos)] : ContentId::ignore;
+}
+
 void VoxelMap::start(const Terrain& terrain, StoredBlocks stored) {
     lighting_ = std::make_unique<Lighting>(registry_, Sky(registry_, terrain, std::move(stored)), chunks_);
     node_actions_ = std::make_unique<NodeActions>(guard_, registry_, chunks_);

@@ -37,8 +37,8 @@ public:
         return block ? block->node(cell_index(pos)) : Node{ContentId::ignore};
     }
     ContentId content(NodePos pos) const override {
-        const Block* block = chunks_.block_at(pos);
-        return block ? block->content[cell_index(pos)] : ContentId::ignore;
+        const Block* block = chunks_.recent_block(pos);
+        return block ? block->content[cell_index(pos)] : content_elsewhere(pos);
     }
     void set_node(NodePos, Node) override;
     void swap_node(NodePos, Node) override;
@@ -88,6 +88,8 @@ public:
     void settle_light();
 
 private:
+    // Out of line, so that a read in the block of the one before is quick.
+    ContentId content_elsewhere(NodePos) const;
     void add(std::unique_ptr<Chunk>);
     void put(Cell, Node);
     void replace(Cell, Node);

@@ -136,7 +136,7 @@ Object ObjectStore::activate(const EntityDef& def, const StoredEntity& state) {
     bodies_.set_velocity(slot, state.velocity);
     bodies_.set_yaw(slot, state.yaw);
 
-    outfits_[slot].unread_data = state.data;
+    unread_data_.insert_or_assign(slot, std::string(state.data));
     guard_.run(actors_[slot].mod, [&] {
         request_cleanup_for_arrivals();
         if (std::unique_ptr<Entity> created = def.create ? def.create() : nullptr) {
@@ -145,7 +145,7 @@ Object ObjectStore::activate(const EntityDef& def, const StoredEntity& state) {
             entity.object = object;
             entity.on_activate(state.data);
         }
-        outfits_[slot].unread_data = std::nullopt;
+        unread_data_.erase(slot);
     });
     return object;
 }
@@ -194,6 +194,7 @@ void ObjectStore::destroy(ObjectId id) {
     const Slot slot = slot_of(id);
     Actor actor = std::exchange(actors_[slot], {});
     outfits_[slot] = {};
+    unread_data_.erase(slot);
     bodies_.destroy(slot);
     if (actor.entity) guard_.run(actor.mod, [&] { actor.entity.reset(); });
 }

@@ -124,7 +124,6 @@ private:
     // What is seldom read.
     struct Outfit {
         std::string_view player_name;
-        std::optional<std::string> unread_data;  // what an activation failed on, which is stored again as it came
         std::optional<Groups> armor;
         std::string texture_mod;
     };
@@ -154,6 +153,7 @@ private:
     std::vector<Actor> actors_;  // these three by slot
     std::vector<Outfit> outfits_;
     std::vector<Tick> next_turns_;
+    std::map<Slot, std::string> unread_data_;  // what an activation failed on, which is stored again as it came
 
     Tick tick_ = 0;
     std::vector<ObjectId> due_;

@@ -78,7 +78,7 @@ ChunkPos ObjectStore::home_of(ObjectId id) const {
 }
 
 std::string ObjectStore::staticdata(ObjectId id) {
-    if (const auto& unread = outfits_[slot_of(id)].unread_data) return *unread;
+    if (const auto unread = unread_data_.find(slot_of(id)); unread != unread_data_.end()) return unread->second;
     std::string data;
     if (Entity* asked = entity(id)) guard_.run(actors_[slot_of(id)].mod, [&] { data = asked->get_staticdata(); });
     return data;

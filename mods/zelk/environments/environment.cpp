@@ -31,15 +31,15 @@ constexpr std::array compared_grades{&PositionQuality::media_quality, &PositionQ
                                      &PositionQuality::surface_quality_min, &PositionQuality::surface_quality_max,
                                      &PositionQuality::level_quality};
 
-// The nodes of corner_samples(), in its order.
-std::array<NodePos, 4> corner_nodes(Vec3 pos, const Box& box) {
+// The nodes of corner_samples(), in its order. These few run several times in every think of every mob.
+inline std::array<NodePos, 4> corner_nodes(Vec3 pos, const Box& box) {
     const auto corners = corner_samples(pos, box);
     const NodePos high = to_node(corners.front());
     const int low_x = to_node(corners.back().x), low_z = to_node(corners.back().z);
     return {high, NodePos{high.x, high.y, low_z}, NodePos{low_x, high.y, high.z}, NodePos{low_x, high.y, low_z}};
 }
 
-Grade surface_grade(const Services& zelk_rtd, ContentId node, const Environment& environment) {
+inline Grade surface_grade(const Services& zelk_rtd, ContentId node, const Environment& environment) {
     if (environment.description.surfaces) {
         if (environment.good.contains(node)) return SQ_OK;
         if (environment.possible.contains(node)) return SQ_POSSIBLE;
@@ -61,7 +61,7 @@ Grade media_grade(const Services& zelk_rtd, const std::array<ContentId, 4>& corn
 }
 
 // The grade of the ground that a sample stands on, or Q_UNKNOWN where it has two nodes of its medium under it.
-Grade footing(const Services& zelk_rtd, NodePos sample, ContentId node, const Environment& environment) {
+inline Grade footing(const Services& zelk_rtd, NodePos sample, ContentId node, const Environment& environment) {
     const ContentId below = zelk_rtd.map.content(sample.below());
     if (is_media_element(node, environment) && is_media_element(below, environment)) return Q_UNKNOWN;
     return surface_grade(zelk_rtd, below, environment);
