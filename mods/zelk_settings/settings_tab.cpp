@@ -47,6 +47,7 @@ void show_settings_tab(const Frame& frame, const SenderData& sender) {
 }  // namespace
 
 void handle_settings_tab(const Frame& frame, const SenderData& sender) {
+    if (!sender.is_admin) return;
     handle_settings_tab_input(frame.zelk_rtd.settings, sender);
     show_settings_tab(frame, sender);
 }
