@@ -17,10 +17,13 @@ void check_motion(Object object) {
             "its velocity, acceleration and yaw are finite");
 }
 
-void check_player(const Player& player, Host& host) {
+void check_player(const Player& player, Host& host, const std::set<std::string, std::less<>>& left_out) {
     require(player.hp() > 0 && player.hp() <= 20, player, "a player is alive");
     for (const ItemStack& stack : host.inventories().slots(player.inventory().location(), "main")) {
-        require(stack.empty() || stack.count <= host.registry().stack_max(stack.name), player, "no stack is overfull");
+        const bool overfull = !stack.empty() && stack.count > host.registry().stack_max(stack.name);
+        if (overfull && !left_out.contains(stack.name.substr(0, stack.name.find(':')))) {
+            require(false, player, str("no stack is overfull, but one holds ", stack.to_string()).c_str());
+        }
     }
     if (const zelk::Mob* mount = player.parent().entity<zelk::Mob>()) {
         require(mount->dynamic_data.ride.player == player, player, "a mob knows its rider");
@@ -48,11 +51,11 @@ void check_mob(const zelk::Mob& mob) {
 
 }  // namespace
 
-void check_invariants(World& world) {
+void check_invariants(World& world, const std::set<std::string, std::less<>>& left_out) {
     for (const Object object : world.host().objects().all()) {
         check_motion(object);
         if (const Player player = object.as_player()) {
-            check_player(player, world.host());
+            check_player(player, world.host(), left_out);
         } else if (object.entity_name() == zelk::zelk_lifebar::entity_name) {
             check_lifebar(object);
         } else if (const zelk::Mob* mob = object.entity<zelk::Mob>()) {

@@ -5,10 +5,9 @@
 //     ORVANE_ACTIONS   the length of each
 //     ORVANE_TRACE     1 prints every console line, and the errors that it logs
 //     ORVANE_IDLE_MINUTES  how long the idle world runs; a week is 10080
-#include <unistd.h>
+#include <malloc.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <iostream>
 
@@ -74,12 +73,10 @@ TEST(SimulatedPlay, ASeedGivesTheSameGameAgain) {
     EXPECT_EQ(digest(), digest());
 }
 
-// What the process holds in memory now, in megabytes.
-double resident_megabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+// What the process has allocated and not freed, in megabytes.
+double heap_megabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 struct Sample {
@@ -114,16 +111,17 @@ TEST(IdleWorld, ObjectsAndMemoryLevelOff) {
     std::vector<Sample> samples;
     for (int sample = 1; sample <= samples_taken; ++sample) {
         world.wait(minutes * 60.0 / samples_taken);
+        world.output = {};  // the fixture's record of sounds and log lines would be all that grows
         check_invariants(world);
         ASSERT_EQ(world.callback_errors(), 0u) << testing::PrintToString(world.log_lines(LogLevel::error));
         samples.push_back({.minutes = minutes * static_cast<double>(sample) / samples_taken,
                            .objects = world.host().objects().all().size(),
-                           .megabytes = resident_megabytes()});
+                           .megabytes = heap_megabytes()});
         std::cout << "after " << samples.back().minutes << " min: " << samples.back().objects << " objects, "
                   << samples.back().megabytes << " MB" << std::endl;
     }
     EXPECT_TRUE(levels_off(samples, &Sample::objects, 20));
-    // Short runs see the allocator's own growth, and a sanitizer's.
+    // A short run sees the caches fill.
     if (minutes >= 24 * 60) {
         EXPECT_TRUE(levels_off(samples, &Sample::megabytes, 8));
     }
