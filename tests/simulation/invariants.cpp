@@ -1,5 +1,7 @@
 #include "tests/simulation/invariants.h"
 
+#include <cmath>
+
 #include "tests/simulation/stage.h"
 #include "zelk/core/lifebar.h"
 
@@ -15,6 +17,7 @@ void check_motion(Object object) {
     require(in_world(object.position().value()), object, "it is in the world");
     require(object.velocity().is_finite() && object.acceleration().is_finite() && std::isfinite(object.yaw()), object,
             "its velocity, acceleration and yaw are finite");
+    require(std::isfinite(object.hp()), object, "its hit points are finite");
 }
 
 void check_player(const Player& player, Host& host, const std::set<std::string, std::less<>>& left_out) {
