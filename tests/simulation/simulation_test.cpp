@@ -121,10 +121,7 @@ TEST(IdleWorld, ObjectsAndMemoryLevelOff) {
                   << samples.back().megabytes << " MB" << std::endl;
     }
     EXPECT_TRUE(levels_off(samples, &Sample::objects, 20));
-    // A short run sees the caches fill.
-    if (minutes >= 24 * 60) {
-        EXPECT_TRUE(levels_off(samples, &Sample::megabytes, 8));
-    }
+    EXPECT_TRUE(levels_off(samples, &Sample::megabytes, 0.5));
 }
 
 }  // namespace
