@@ -8,7 +8,7 @@
 namespace orvane::test::simulation {
 namespace {
 
-void require(bool holds, Object object, const char* invariant) {
+void require(bool holds, Object object, std::string_view invariant) {
     if (!holds)
         fail(str("broken for ", word(object), ' ', object.entity_name(), object.player_name(), ": ", invariant));
 }
@@ -24,9 +24,8 @@ void check_player(const Player& player, Host& host, const std::set<std::string, 
     require(player.hp() > 0 && player.hp() <= 20, player, "a player is alive");
     for (const ItemStack& stack : host.inventories().slots(player.inventory().location(), "main")) {
         const bool overfull = !stack.empty() && stack.count > host.registry().stack_max(stack.name);
-        if (overfull && !left_out.contains(stack.name.substr(0, stack.name.find(':')))) {
-            require(false, player, str("no stack is overfull, but one holds ", stack.to_string()).c_str());
-        }
+        const bool of_a_left_out_mod = left_out.contains(stack.name.substr(0, stack.name.find(':')));
+        require(!overfull || of_a_left_out_mod, player, str("no stack is overfull, as ", stack.to_string(), " is"));
     }
     if (const zelk::Mob* mount = player.parent().entity<zelk::Mob>()) {
         require(mount->dynamic_data.ride.player == player, player, "a mob knows its rider");
