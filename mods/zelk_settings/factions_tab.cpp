@@ -37,9 +37,7 @@ public:
         if (action == "invite" && is_inviter(sender_.player)) return invite();
         if (action == "set_reputation") return set_reputation();
         if (action == "available_factions") select(data_.available_factions_selected, faction_entries().size());
-        if (action == "faction_reputation") {
-            select(data_.faction_reputation_selected, service_.get_faction_list().size());
-        }
+        if (action == "faction_reputation") select(data_.faction_reputation_selected, reputation_rows().size());
         return {};
     }
 

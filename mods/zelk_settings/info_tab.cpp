@@ -3,8 +3,9 @@
 #include "zelk_settings/tabs.h"
 
 namespace orvane::zelk_settings {
+namespace {
 
-void handle_info_tab(const Frame& frame, const SenderData& sender) {
+void show_info_tab(const Frame& frame, const SenderData& sender) {
     constexpr NumberFormat fraction{.decimals = 2};
     constexpr NumberFormat count{.width = 6};
     const zelk::Runtime& zelk_rtd = frame.zelk_rtd;
@@ -17,6 +18,13 @@ void handle_info_tab(const Frame& frame, const SenderData& sender) {
     printfac(form, "Jobqueue", statistics.queue, 2.5, count);
     form.label({0.5, 3.5}, "Mobs spawned by mapgen this session:").label({6, 3.5}, str(zelk_rtd.total_spawned));
     sender.show(form);
+}
+
+}  // namespace
+
+// Nothing is submitted on this tab.
+void handle_info_tab(const Frame& frame, const SenderData& sender) {
+    show_info_tab(frame, sender);
 }
 
 }  // namespace orvane::zelk_settings

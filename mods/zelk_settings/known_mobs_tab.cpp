@@ -45,6 +45,7 @@ void show_main_tab(const Frame& frame, const SenderData& sender) {
 }  // namespace
 
 void handle_main_tab(const Frame& frame, const SenderData& sender) {
+    if (!sender.is_admin) return;
     handle_main_tab_input(frame.zelk_rtd, sender);
     show_main_tab(frame, sender);
 }

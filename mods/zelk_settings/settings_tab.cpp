@@ -29,9 +29,14 @@ constexpr Checkbox checkboxes[] = {
     {.name = "show_spawners", .label = "Show spawner entities", .setting = "zelk_show_spawners"},
 };
 
+// What a checkbox submits: "true" when it has just been ticked.
+bool tobool(std::string_view value) {
+    return value == "true";
+}
+
 void handle_settings_tab_input(zelk::WorldSettings& settings, const SenderData& sender) {
     const auto checkbox = std::ranges::find(checkboxes, sender.name, &Checkbox::name);
-    if (checkbox != std::end(checkboxes)) settings.zelk_set_world_setting(checkbox->setting, sender.value == "true");
+    if (checkbox != std::end(checkboxes)) settings.zelk_set_world_setting(checkbox->setting, tobool(sender.value));
 }
 
 void show_settings_tab(const Frame& frame, const SenderData& sender) {
@@ -47,6 +52,7 @@ void show_settings_tab(const Frame& frame, const SenderData& sender) {
 }  // namespace
 
 void handle_settings_tab(const Frame& frame, const SenderData& sender) {
+    if (!sender.is_admin) return;
     handle_settings_tab_input(frame.zelk_rtd.settings, sender);
     show_settings_tab(frame, sender);
 }

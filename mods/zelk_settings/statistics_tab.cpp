@@ -35,15 +35,20 @@ std::string column_header() {
     return header;
 }
 
-}  // namespace
-
-void handle_statistics_tab(const Frame& frame, const SenderData& sender) {
+void show_statistics_tab(const Frame& frame, const SenderData& sender) {
     const Statistics& statistics = frame.zelk_rtd.tracing.statistics();
     const std::string header = column_header();
     Form form = frame.formspec_header(sender);
     form.label({0.5, 0.25}, header).label({0.5, 0.5}, std::string(header.size(), '-'));
     for (const Row& row : rows) printfac(form, row.label, statistics.*row.data, row.y, percent);
     sender.show(form);
+}
+
+}  // namespace
+
+// Shows the figures of the last refresh; nothing is submitted on this tab.
+void handle_statistics_tab(const Frame& frame, const SenderData& sender) {
+    show_statistics_tab(frame, sender);
 }
 
 }  // namespace orvane::zelk_settings

@@ -1,12 +1,14 @@
 #include "tests/simulation/invariants.h"
 
+#include <cmath>
+
 #include "tests/simulation/stage.h"
 #include "zelk/core/lifebar.h"
 
 namespace orvane::test::simulation {
 namespace {
 
-void require(bool holds, Object object, const char* invariant) {
+void require(bool holds, Object object, std::string_view invariant) {
     if (!holds)
         fail(str("broken for ", word(object), ' ', object.entity_name(), object.player_name(), ": ", invariant));
 }
@@ -15,12 +17,15 @@ void check_motion(Object object) {
     require(in_world(object.position().value()), object, "it is in the world");
     require(object.velocity().is_finite() && object.acceleration().is_finite() && std::isfinite(object.yaw()), object,
             "its velocity, acceleration and yaw are finite");
+    require(std::isfinite(object.hp()), object, "its hit points are finite");
 }
 
-void check_player(const Player& player, Host& host) {
+void check_player(const Player& player, Host& host, const std::set<std::string, std::less<>>& left_out) {
     require(player.hp() > 0 && player.hp() <= 20, player, "a player is alive");
     for (const ItemStack& stack : host.inventories().slots(player.inventory().location(), "main")) {
-        require(stack.empty() || stack.count <= host.registry().stack_max(stack.name), player, "no stack is overfull");
+        const bool overfull = !stack.empty() && stack.count > host.registry().stack_max(stack.name);
+        const bool of_a_left_out_mod = left_out.contains(stack.name.substr(0, stack.name.find(':')));
+        require(!overfull || of_a_left_out_mod, player, str("no stack is overfull, as ", stack.to_string(), " is"));
     }
     if (const zelk::Mob* mount = player.parent().entity<zelk::Mob>()) {
         require(mount->dynamic_data.ride.player == player, player, "a mob knows its rider");
@@ -48,11 +53,11 @@ void check_mob(const zelk::Mob& mob) {
 
 }  // namespace
 
-void check_invariants(World& world) {
+void check_invariants(World& world, const std::set<std::string, std::less<>>& left_out) {
     for (const Object object : world.host().objects().all()) {
         check_motion(object);
         if (const Player player = object.as_player()) {
-            check_player(player, world.host());
+            check_player(player, world.host(), left_out);
         } else if (object.entity_name() == zelk::zelk_lifebar::entity_name) {
             check_lifebar(object);
         } else if (const zelk::Mob* mob = object.entity<zelk::Mob>()) {

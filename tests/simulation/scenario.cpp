@@ -47,6 +47,17 @@ std::vector<Scenario> scenarios() {
          .zelk_settings = {{"zelk_blacklist", R"(["animal_sheep:sheep_naked", "animal_cow:cow", "animal_dm:dm",)"
                                               R"( "animal_wolf:tamed_wolf", "mob_slime:slime_S", "gone:mob"])"},
                            {"zelk_delete_disabled_mobs", true}}},
+        {.name = "all_at_once",
+         .hills = true,
+         .creative = true,
+         .factions = true,
+         .singleplayer = true,
+         .zelk_settings = {{"zelk_disable_3d_mode", true},
+                           {"zelk_disable_pathfinding", false},
+                           {"zelk_delayed_spawning", false},
+                           {"zelk_animal_spawning_secondary", true},
+                           {"zelk_enable_statistics", true},
+                           {"zelk_grief_protection", true}}},
     };
 }
 

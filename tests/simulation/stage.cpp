@@ -63,6 +63,7 @@ void Stage::start_up(std::string_view without_mod) {
     WorldSetup setup = setup_of(scenario_, seed_);
     if (without_mod != zelk::Runtime::mod_name) std::erase(setup.mods, without_mod);
     world.start(std::move(setup));
+    if (!without_mod.empty() && !world.host().is_installed(without_mod)) left_out_.emplace(without_mod);
     act_as(acting_);
 }
 
@@ -137,7 +138,7 @@ Value Stage::run_line(const std::string& line) {
     if (const auto error = reply["error"].text(); error && !blames_the_line(*error)) fail(*error);
     digest = digest * 31 + std::hash<std::string>()(server::to_json(reply));
     review_output();
-    check_invariants(world);
+    check_invariants(world, left_out_);
     return reply;
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ private:
     std::ostream* trace_;
     std::string acting_;
     std::map<std::string, ShownForm> open_forms_;
+    std::set<std::string, std::less<>> left_out_;  // mods that some start went without
 };
 
 // Appends to a list that keeps only its latest entries.

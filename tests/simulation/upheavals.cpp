@@ -52,6 +52,11 @@ void damage_a_file(Stage& stage) {
     check(host.files().write(name, damaged), "cannot write to the world folder");
 }
 
+// So that a later kill falls back to a save made in the middle of the play.
+void save(Stage& stage) {
+    stage.run("save");
+}
+
 void restart(Stage& stage) {
     Random& random = stage.random;
     if (random.one_in(2)) damage_a_file(stage);
@@ -62,7 +67,7 @@ void restart(Stage& stage) {
 }
 
 constexpr Action actions[] = {
-    {150, pause}, {3, wait_long}, {10, jump_in_time}, {70, change_player}, {8, travel}, {4, restart},
+    {150, pause}, {3, wait_long}, {10, jump_in_time}, {70, change_player}, {8, travel}, {2, save}, {4, restart},
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ std::optional<std::size_t> TextlistEvent::entry_of(std::size_t length) const {
 }
 
 TextlistEvent explode_textlist_event(std::string_view text) {
-    const auto parts = split(text, ':');
+    const auto parts = split(text, ':', EmptyPieces::keep);  // "DCL::3" has two separators, and means nothing
     const auto index = parts.size() == 2 ? parse_int(parts[1]) : std::nullopt;
     if (!index) return {};
     return {std::string(trim(parts[0])), index};

@@ -136,6 +136,8 @@ TEST_F(FactionsTabTest, NamesCannotBreakTheForm) {
 
 TEST_F(FactionsTabTest, ABadIndexKeepsTheSelection) {
     start_with_factions();
+    select("faction_reputation", "1");  // a row of a list that shows none until a faction is chosen
+    EXPECT_EQ(list("faction_reputation"), ";0");
     for (const std::string name : {"available_factions", "faction_reputation"}) {
         select(name, "1");
         const std::string before = list(name);

@@ -1,4 +1,5 @@
 #include "tests/mods/zelk_settings/settings_form_test.h"
+#include "zelk/utils/text.h"
 
 namespace orvane::test {
 namespace {
@@ -57,6 +58,21 @@ TEST_F(FrameTest, ASubmissionThatNamesNoTabDoesNothing) {
         EXPECT_EQ(send({{field, "false"}}), "") << field;
     }
     EXPECT_EQ(stored_settings(), before);
+}
+
+TEST(TextlistEvent, IsAKindAndAnIndexOrNothing) {
+    struct Case {
+        std::string_view text, typ;
+        std::optional<int> index;
+    };
+    for (const auto& [text, typ, index] :
+         {Case{"DCL:3", "DCL", 3}, Case{" CHG : 2 ", "CHG", 2}, Case{"", "INV", {}}, Case{"DCL", "INV", {}},
+          Case{"DCL:1:2", "INV", {}}, Case{"DCL::3", "INV", {}}, Case{"DCL:", "INV", {}}, Case{"DCL:three", "INV", {}},
+          Case{"DCL:2.5", "INV", {}}}) {
+        const zelk::TextlistEvent event = zelk::explode_textlist_event(text);
+        EXPECT_EQ(event.typ, typ) << text;
+        EXPECT_EQ(event.index, index) << text;
+    }
 }
 
 TEST_F(FrameTest, OnlyOtherFormsReachLaterHandlers) {
