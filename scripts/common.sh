@@ -3,6 +3,10 @@
 server_packages=(g++ cmake ninja-build libsqlite3-dev libzstd-dev nlohmann-json3-dev libcli11-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 
+# Every core, unless CMake's own variables ask for fewer.
+build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
 # install_missing PACKAGE...: does nothing on a system without Debian's package manager.
 install_missing() {
     command -v dpkg-query >/dev/null || return 0
@@ -29,6 +33,6 @@ configure() {
 build_and_test() (
     cd "$root"
     configure "$1" -DORVANE_TESTS=ON
-    cmake --build --preset "$1" --parallel "$(nproc)"
-    ctest --parallel "$(nproc)" --no-tests=error --preset "$@"
+    cmake --build --preset "$1" --parallel "$build_jobs"
+    ctest --parallel "$test_jobs" --no-tests=error --preset "$@"
 )
