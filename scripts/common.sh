@@ -16,10 +16,14 @@ install_missing() {
     done
     ((${#missing[@]} > 0)) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { echo "Packages are missing. As root, run: apt-get install ${missing[*]}" >&2; exit 1; }
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
+    # dpkg reports each package that it unpacks on standard output, and its errors on standard error.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # configure PRESET [CMAKE_OPTION...]
