@@ -3,6 +3,10 @@
 server_packages=(g++ cmake ninja-build libsqlite3-dev libzstd-dev nlohmann-json3-dev libcli11-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 
+# Every core, unless CMake's own variables ask for fewer.
+build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
 # install_missing PACKAGE...: does nothing on a system without Debian's package manager.
 install_missing() {
     command -v dpkg-query >/dev/null || return 0
@@ -12,10 +16,14 @@ install_missing() {
     done
     ((${#missing[@]} > 0)) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { echo "Packages are missing. As root, run: apt-get install ${missing[*]}" >&2; exit 1; }
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
+    # dpkg reports each package that it unpacks on standard output, and its errors on standard error.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # configure PRESET [CMAKE_OPTION...]
@@ -29,6 +37,6 @@ configure() {
 build_and_test() (
     cd "$root"
     configure "$1" -DORVANE_TESTS=ON
-    cmake --build --preset "$1" --parallel "$(nproc)"
-    ctest --parallel "$(nproc)" --no-tests=error --preset "$@"
+    cmake --build --preset "$1" --parallel "$build_jobs"
+    ctest --parallel "$test_jobs" --no-tests=error --preset "$@"
 )
