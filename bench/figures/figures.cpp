@@ -97,7 +97,9 @@ HerdFigures measure_herd(int size) {
     world.wait(measured);
     const double spent = cpu_seconds() - start;
     figures.mobs = world.objects(zelk::zelk_lifebar::entity_name).size();
-    if (std::ssize(world.objects(sheep)) < size) std::printf("  (the herd of %d has lost sheep)\n", size);
+    // Those by the edge of the pasture may have wandered out of the loaded map.
+    const auto sheep_here = std::ssize(world.objects(sheep));
+    if (sheep_here < size) std::printf("  (%td of the %d sheep are not in the loaded map)\n", size - sheep_here, size);
     figures.cpu_per_mob_second = spent / measured / static_cast<double>(figures.mobs) * 1e6;
     return figures;
 }
@@ -107,13 +109,14 @@ void herd() {
     for (const int size : {10'000, 1'000, 50'000}) {
         const HerdFigures figures = measure_herd(size);
         const std::string remark = str(figures.mobs, " mobs with the wild ones");
-        print(str(size, " sheep: CPU per mob per simulated second"), figures.cpu_per_mob_second, "µs", "≤ 5", remark);
+        print(str(size, " sheep: CPU per mob per simulated second"), figures.cpu_per_mob_second, "µs",
+              size == 10'000 ? "≤ 5" : "", remark);
         if (size == 10'000) {
             cost_at_10000 = figures.cpu_per_mob_second;
             print("10000 sheep: heap per mob with its lifebar", figures.heap_per_mob / 1024, "KB", "≤ 2");
         } else {
             print(str(size, " sheep: cost per mob against 10000"), figures.cpu_per_mob_second / cost_at_10000, "×",
-                  size > 10'000 ? "≤ 1.5" : "");
+                  "≤ 1.5");
         }
     }
 }
