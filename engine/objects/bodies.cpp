@@ -115,6 +115,11 @@ const std::vector<ObjectId>& Bodies::inside_radius(Vec3 center, double radius) {
     return found_;
 }
 
+// Kept apart, so that the position of a body that nothing carries is read in place.
+Vec3 Bodies::carried_position(Slot slot) const {
+    return whole_world.clamp(bodies_[root(slot)].pos + offset_from_root(slot));
+}
+
 ObjectId Bodies::with_serial(std::uint64_t serial) const {
     const auto found = std::ranges::lower_bound(by_age_, serial, {}, serial_of);
     return found != by_age_.end() && serial_of(*found) == serial && exists(*found) ? *found : ObjectId::none;
