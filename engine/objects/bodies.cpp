@@ -115,6 +115,15 @@ const std::vector<ObjectId>& Bodies::inside_radius(Vec3 center, double radius) {
     return found_;
 }
 
+// Kept apart, so that the position of a body that nothing carries is read in place. Most carried bodies hang from a
+// root, as a lifebar from its mob, and skip the walk up the chain; their sums are those of the walk.
+Vec3 Bodies::carried_position(Slot slot) const {
+    const Body& body = bodies_[slot];
+    const Body& parent = bodies_[body.parent];
+    if (parent.parent == no_slot) return whole_world.clamp(parent.pos + (Vec3{} + body.pos));
+    return whole_world.clamp(bodies_[root(slot)].pos + offset_from_root(slot));
+}
+
 ObjectId Bodies::with_serial(std::uint64_t serial) const {
     const auto found = std::ranges::lower_bound(by_age_, serial, {}, serial_of);
     return found != by_age_.end() && serial_of(*found) == serial && exists(*found) ? *found : ObjectId::none;

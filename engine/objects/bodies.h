@@ -31,7 +31,7 @@ public:
     // Always in the world, also where an offset points beyond its edge.
     Vec3 position(Slot slot) const {
         const Body& body = bodies_[slot];
-        return body.parent == no_slot ? body.pos : whole_world.clamp(bodies_[root(slot)].pos + offset_from_root(slot));
+        return body.parent == no_slot ? body.pos : carried_position(slot);
     }
     double yaw(Slot) const;
 
@@ -78,6 +78,7 @@ private:
         Slot previous_sibling = no_slot;
     };
 
+    Vec3 carried_position(Slot) const;
     Vec3 offset_from_root(Slot slot) const {
         Vec3 offset;
         for (; bodies_[slot].parent != no_slot; slot = bodies_[slot].parent) offset += bodies_[slot].pos;
