@@ -32,6 +32,11 @@ struct MobKind {
     Body body;
     CombatStates combat_states;
     std::vector<const Animation*> burning_animations;  // a model's, for each state in the order of `data.states`
+
+    // The entity types that count as this kind in a crowd: its own, and what it becomes when harvested. Either kind
+    // may be added first, so these are found again as each kind is added.
+    const EntityDef* entity = nullptr;
+    const EntityDef* transformed = nullptr;
 };
 
 }  // namespace orvane::zelk
