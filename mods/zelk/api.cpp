@@ -31,6 +31,7 @@ MobKind& make_kind(Runtime& zelk_rtd, MobDefinition definition) {
         zelk_rtd.registred_mob_data.emplace(name, MobKind{name, std::move(definition), looks, body}).first->second;
     kind.combat_states = fighting::find_combat_states(kind.data);
     kind.burning_animations = graphics::find_burning_animations(kind.data);
+    kind.ride_looks = graphics::find_ride_looks(kind.data);
     return kind;
 }
 
