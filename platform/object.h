@@ -51,6 +51,10 @@ public:
     virtual void inside_radius(Vec3 center, double radius, std::vector<Object>& found) = 0;
     std::vector<Object> inside_radius(Vec3 center, double radius);
 
+    // How many objects of the type at most `radius` away `counts` holds true of, without a list of them.
+    virtual std::size_t count_inside_radius(Vec3 center, double radius, const EntityDef& type,
+                                            bool (*counts)(Object)) = 0;
+
     // Every active object, in the order of creation.
     virtual std::vector<Object> all() = 0;
 

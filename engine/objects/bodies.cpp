@@ -90,9 +90,7 @@ const std::vector<ObjectId>& Bodies::inside_radius(Vec3 center, double radius) {
         if ((position(slot) - center).length_squared() <= radius * radius) found_.push_back(bodies_[slot].id);
     };
 
-    constexpr double rounding = 1e-6;
-    const Vec3 reach = attachment_reach_ + Bounds::cube(radius + rounding).max;
-    const Bounds roots{center - reach, center + reach};
+    const Bounds roots = roots_near(center, radius);
     const Area area = roots.nodes();
 
     // With a good share of all objects in range, to go through them by age is cheaper than to sort them.

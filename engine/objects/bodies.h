@@ -57,6 +57,22 @@ public:
     std::vector<ObjectId> family(Slot) const;                                // a body and all that it carries
     const std::vector<ObjectId>& inside_radius(Vec3 center, double radius);  // valid until the next search
 
+    // Shows `visit` the id of each body of the type at most `radius` away, in no particular order.
+    template <typename Visit>
+    void visit_inside_radius(Vec3 center, double radius, const EntityDef& type, Visit&& visit) const {
+        const Bounds roots = roots_near(center, radius);
+        index_.for_cells(roots.nodes(), [&](const std::vector<Slot>& cell) {
+            for (const Slot top : cell) {
+                if (!roots.contains(bodies_[top].pos)) continue;
+                for_family(top, [&](Slot slot) {
+                    if (frames_[slot].def == &type && (position(slot) - center).length_squared() <= radius * radius) {
+                        visit(bodies_[slot].id);
+                    }
+                });
+            }
+        });
+    }
+
     ObjectId with_serial(std::uint64_t) const;
 
     // One server step.
@@ -79,6 +95,14 @@ private:
     };
 
     Vec3 carried_position(Slot) const;
+
+    // Where the root of any body within the radius must be.
+    Bounds roots_near(Vec3 center, double radius) const {
+        constexpr double rounding = 1e-6;
+        const Vec3 reach = attachment_reach_ + Bounds::cube(radius + rounding).max;
+        return {center - reach, center + reach};
+    }
+
     Vec3 offset_from_root(Slot slot) const {
         Vec3 offset;
         for (; bodies_[slot].parent != no_slot; slot = bodies_[slot].parent) offset += bodies_[slot].pos;

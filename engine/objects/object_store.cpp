@@ -74,6 +74,14 @@ void ObjectStore::inside_radius(Vec3 center, double radius, std::vector<Object>&
     for (const ObjectId id : bodies_.inside_radius(center, radius)) found.emplace_back(*this, id);
 }
 
+std::size_t ObjectStore::count_inside_radius(Vec3 center, double radius, const EntityDef& type,
+                                             bool (*counts)(Object)) {
+    std::size_t count = 0;
+    if (!center.is_finite() || !(radius >= 0)) return count;
+    bodies_.visit_inside_radius(center, radius, type, [&](ObjectId id) { count += counts({*this, id}); });
+    return count;
+}
+
 std::vector<Object> ObjectStore::all() {
     std::vector<Object> objects;
     objects.reserve(count());

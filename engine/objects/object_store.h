@@ -76,6 +76,7 @@ public:
     Object add_entity(Vec3 pos, std::string_view name, std::string_view staticdata = {}) override;
     Object add_item(Vec3 pos, ItemStack) override;
     void inside_radius(Vec3 center, double radius, std::vector<Object>& found) override;
+    std::size_t count_inside_radius(Vec3 center, double radius, const EntityDef& type, bool (*counts)(Object)) override;
     std::vector<Object> all() override;
     Host& host() override { return host_; }
     bool exists(ObjectId id) const override { return bodies_.exists(id); }

@@ -16,7 +16,7 @@
 namespace orvane::zelk {
 namespace {
 
-const MobKind& make_kind(Runtime& zelk_rtd, MobDefinition definition) {
+MobKind& make_kind(Runtime& zelk_rtd, MobDefinition definition) {
     mob_state::prepare_states(zelk_rtd.registry, definition);
     const auto environment = zelk_rtd.environment_list.find(definition.generic.envid);
     zelk_assert_backtrace(environment != zelk_rtd.environment_list.end(),
@@ -31,7 +31,16 @@ const MobKind& make_kind(Runtime& zelk_rtd, MobDefinition definition) {
         zelk_rtd.registred_mob_data.emplace(name, MobKind{name, std::move(definition), looks, body}).first->second;
     kind.combat_states = fighting::find_combat_states(kind.data);
     kind.burning_animations = graphics::find_burning_animations(kind.data);
+    kind.ride_looks = graphics::find_ride_looks(kind.data);
     return kind;
+}
+
+// A kind may become one that is added after it, so each addition looks again for every kind's types.
+void find_crowd_types(Runtime& zelk_rtd) {
+    for (auto& [name, kind] : zelk_rtd.registred_mob_data) {
+        kind.entity = zelk_rtd.registry.entity_def(name);
+        kind.transformed = zelk_rtd.registry.entity_def(spawning::secondary_name(kind.data));
+    }
 }
 
 }  // namespace
@@ -50,6 +59,7 @@ bool zelk_add_mob(Runtime& zelk_rtd, MobDefinition definition) {
     zelk_rtd.log(LOGLEVEL_INFO, "ZELK: adding: ", definition.name);
     const MobKind& kind = make_kind(zelk_rtd, std::move(definition));
     register_entity(zelk_rtd, kind);
+    find_crowd_types(zelk_rtd);
     register_compatibility_entity(zelk_rtd, kind.name);
     register_mob_item(zelk_rtd, kind);
     if (!zelk_rtd.movement_patterns.contains(kind.data.movement.pattern)) {

@@ -59,13 +59,31 @@ GraphicsInfo graphics_by_statename(const Services& zelk_rtd, const MobDefinition
 }
 
 void set_animation(Mob& mob, std::string_view name) {
-    if (name.empty()) {
+    set_animation(mob, find_named_animation(mob.data, name));
+}
+
+void set_animation(Mob& mob, const NamedAnimation& animation) {
+    if (animation.name.empty()) {
         mob.zelk_rtd.dbg_zelk.graphics.lvl2("ZELK: no animation to set for ", mob.data.name);
     } else if (mob.kind.graphics.mode == GraphicsMode::sprite_2d) {
-        mob.object.set_sprite_row(name == "burning" ? burning_row : 0, true);
+        mob.object.set_sprite_row(animation.burning ? burning_row : 0, true);
     } else {
-        play(mob, find_animation(mob.data, name));
+        play(mob, animation.model);
     }
+}
+
+NamedAnimation find_named_animation(const MobDefinition& definition, std::string_view name) {
+    return {.name = name, .model = find_animation(definition, name), .burning = name == "burning"};
+}
+
+RideLooks find_ride_looks(const MobDefinition& definition) {
+    if (!definition.ride) return {};
+    const Ride& ride = *definition.ride;
+    return {
+        .walk = find_named_animation(definition, ride.walk_anim ? std::string_view(*ride.walk_anim) : ""),
+        .stand = find_named_animation(definition, ride.stand_anim ? std::string_view(*ride.stand_anim) : "stand"),
+        .stand_state = ride.state_stand ? mob_state::get_state_by_name(definition, *ride.state_stand) : nullptr,
+    };
 }
 
 std::vector<const Animation*> find_burning_animations(const MobDefinition& definition) {

@@ -15,6 +15,11 @@ GraphicsInfo graphics_by_statename(const Services&, const MobDefinition&, std::s
 
 // A name that is empty or that the kind does not define changes nothing in 3D. A sprite knows "burning" and the rest.
 void set_animation(Mob&, std::string_view name);
+void set_animation(Mob&, const NamedAnimation&);
+NamedAnimation find_named_animation(const MobDefinition&, std::string_view name);
+
+// What a ridden kind shows, found once for set_animation().
+RideLooks find_ride_looks(const MobDefinition&);
 
 // For each state, in the order of the definition's list, the animation "<its animation>_burning", or else "burning";
 // null where the kind has neither.

@@ -26,10 +26,10 @@ double turn(const Controls& keys) {
 }
 
 void show_standing(Mob& mob, const Ride& ride) {
-    graphics::set_animation(mob, ride.stand_anim.value_or("stand"));
+    graphics::set_animation(mob, mob.kind.ride_looks.stand);
     // A fight or an order that has locked the state must still find it when the ride is over.
     if (ride.stand_anim && ride.state_stand && !mob.dynamic_data.state.locked) {
-        mob_state::change_state(mob, *ride.state_stand);
+        mob_state::change_state(mob, mob.kind.ride_looks.stand_state);
     }
 }
 
@@ -94,7 +94,7 @@ bool steer(Mob& mob) {
     Vec3 velocity{0, jumps ? ride.jumpspeed : mob.object.acceleration().y, 0};
     if (jumps || keys.up || keys.down || keys.left || keys.right) {
         velocity += zelk_calc_vector_components(course, keys.sneak ? ride.sneakspeed : ride.walkspeed);
-        if (ride.walk_anim) graphics::set_animation(mob, *ride.walk_anim);
+        if (ride.walk_anim) graphics::set_animation(mob, mob.kind.ride_looks.walk);
     } else if (ride.walk_anim) {
         show_standing(mob, ride);
     }

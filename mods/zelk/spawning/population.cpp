@@ -6,24 +6,23 @@
 
 namespace orvane::zelk {
 
-int zelk_mob_around(const Runtime& zelk_rtd, std::string_view mob_name, std::string_view mob_transform, Vec3 pos,
-                    double range) {
-    const EntityDef* kind = zelk_rtd.registry.entity_def(mob_name);
-    const EntityDef* transformed = zelk_rtd.registry.entity_def(mob_transform);
-    return static_cast<int>(std::ranges::count_if(zelk_rtd.objects.inside_radius(pos, range), [&](Object object) {
-        const EntityDef* type = object.entity_def();
-        return (type == kind || type == transformed) && active_mob(object);
-    }));
+int zelk_mob_around(const Runtime& zelk_rtd, const MobKind& kind, Vec3 pos, double range) {
+    const auto is_active = [](Object object) { return active_mob(object) != nullptr; };
+    std::size_t crowd = 0;
+    for (const EntityDef* type : {kind.entity, kind.transformed == kind.entity ? nullptr : kind.transformed}) {
+        if (type) crowd += zelk_rtd.objects.count_inside_radius(pos, range, *type, is_active);
+    }
+    return static_cast<int>(crowd);
 }
 
 namespace spawning {
 
 bool position_in_use(const Runtime& zelk_rtd, Vec3 pos, const SpawnData& entry) {
-    return zelk_mob_around(zelk_rtd, entry.name, entry.name_secondary, pos, 1.5) > 0;
+    return zelk_mob_around(zelk_rtd, entry.kind, pos, 1.5) > 0;
 }
 
 bool population_density_limit(const Runtime& zelk_rtd, Vec3 pos, const SpawnData& entry) {
-    return zelk_mob_around(zelk_rtd, entry.name, entry.name_secondary, pos, entry.density) > 0;
+    return zelk_mob_around(zelk_rtd, entry.kind, pos, entry.density) > 0;
 }
 
 double population_density_get_min(const MobDefinition& definition) {
@@ -52,7 +51,7 @@ bool population_density_check(Mob& mob, Seconds now, Seconds) {
     origin.ts_dense_check = now;
     const Vec3 pos = zelk_round_pos(mob.position());
     if (zelk_pos_is_zero(pos)) return true;
-    const int crowd = zelk_mob_around(mob.zelk_rtd, mob.kind.name, secondary_name(mob.data), pos, origin.density);
+    const int crowd = zelk_mob_around(mob.zelk_rtd, mob.kind, pos, origin.density);
     if (crowd <= largest_crowd) return true;
 
     mob.zelk_rtd.log(LOGLEVEL_INFO, "ZELK: Too many ", crowd, " ", mob.data.name,

@@ -1,14 +1,12 @@
 // The rules that keep a kind's numbers in bounds.
 #pragma once
 
-#include <string_view>
-
 #include "zelk/core/entity.h"
 
 namespace orvane::zelk {
 
-// The active mobs of either kind within `range`, those placed by players included.
-int zelk_mob_around(const Runtime&, std::string_view mob_name, std::string_view mob_transform, Vec3 pos, double range);
+// The active mobs of the kind or its harvested form within `range`, those placed by players included.
+int zelk_mob_around(const Runtime&, const MobKind&, Vec3 pos, double range);
 
 namespace spawning {
 

@@ -16,7 +16,7 @@ void zelk_spawner_initialize_none(Runtime&, std::shared_ptr<const SpawnData>) {}
 void setup_algorithm(Runtime& zelk_rtd, const MobKind& kind, const SpawnEntry& entry) {
     const auto algorithm = zelk_rtd.zelk_spawn_algorithms.find(entry.algorithm);
     if (algorithm == zelk_rtd.zelk_spawn_algorithms.end() || !algorithm->second.initialize_spawning) return;
-    const SpawnData spawning_data{entry, kind.name, std::string(secondary_name(kind.data)), kind.body.environment};
+    const SpawnData spawning_data{entry, kind.name, kind, kind.body.environment};
     algorithm->second.initialize_spawning(zelk_rtd, std::make_shared<const SpawnData>(spawning_data));
 }
 

@@ -15,7 +15,7 @@ class Runtime;
 // A spawn entry completed with its kind. Every callback, job and spawner that the entry sets up shares it.
 struct SpawnData : SpawnEntry {
     std::string name;
-    std::string name_secondary;  // what it becomes when harvested, which counts as the same kind
+    const MobKind& kind;  // whose crowd it counts
     const Environment& environment;
 };
 

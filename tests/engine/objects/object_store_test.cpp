@@ -130,6 +130,7 @@ TEST_F(RadiusQueries, AgreeWithALookAtEveryObject) {
     const Vec3 corner{47.5, 47.5, 47.5};  // of eight chunks
     std::vector<Object> crowd(200);
     const auto any = [&] { return random.pick(crowd); };
+    const EntityDef& ghost = *host().registry().entity_def("test:ghost");
 
     for (int round = 0; round < 100; ++round) {
         for (Object& object : crowd) {
@@ -147,6 +148,11 @@ TEST_F(RadiusQueries, AgreeWithALookAtEveryObject) {
             std::vector<Object> expected = host().objects().all();
             std::erase_if(expected, [&](Object object) { return (*object.position() - center).length() > radius; });
             ASSERT_EQ(near(center, radius), expected) << radius;
+
+            // A count of one type sees those that are carried, and asks about each.
+            const auto carried = [](Object object) { return object.parent().exists(); };
+            std::erase_if(expected, [&](Object object) { return object.is_player() || !carried(object); });
+            ASSERT_EQ(host().objects().count_inside_radius(center, radius, ghost, carried), expected.size()) << radius;
         }
     }
 }
