@@ -3,9 +3,10 @@
 #include <cstdlib>
 #include <optional>
 #include <queue>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/core/areas.h"
+#include "engine/map/voxel_map.h"
 
 namespace orvane::engine {
 
@@ -20,9 +21,9 @@ int distance(NodePos a, NodePos b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
 }
 
-// Where one can stand and step.
+// Where one can stand and step. It reads a VoxelMap, whose reads are inline, rather than any Map.
 struct Footing {
-    const Map& map;
+    const VoxelMap& map;
     const ContentRegistry& registry;
     const PathLimits& limits;
 
@@ -56,6 +57,55 @@ struct Place {
     int cost;
 };
 
+// The places that a search has reached, by their index in its bounds. It is one open table, so a search of a mob's
+// surroundings allocates it once or twice rather than once for each place.
+class Places {
+public:
+    std::size_t size() const { return size_; }
+
+    // Null if the place has not been reached.
+    Place* find(std::size_t index) {
+        Slot& slot = slot_of(index);
+        return slot.used ? &slot.place : nullptr;
+    }
+
+    // The place at the index, and whether it is new. Valid until the next insertion.
+    std::pair<Place*, bool> try_emplace(std::size_t index, Place place) {
+        if (2 * (size_ + 1) > slots_.size()) grow();
+        Slot& slot = slot_of(index);
+        if (slot.used) return {&slot.place, false};
+        slot = {index, place, true};
+        ++size_;
+        return {&slot.place, true};
+    }
+
+private:
+    struct Slot {
+        std::size_t index = 0;
+        Place place{};
+        bool used = false;
+    };
+
+    // The slot that holds the index, or else the free one where it belongs.
+    Slot& slot_of(std::size_t index) {
+        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mixed = index * 0x9e37'79b9'7f4a'7c15;
+        for (std::size_t at = (mixed ^ mixed >> 32) & mask;; at = (at + 1) & mask) {
+            if (!slots_[at].used || slots_[at].index == index) return slots_[at];
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+        for (const Slot& slot : old) {
+            if (slot.used) slot_of(slot.index) = slot;
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(128);  // a power of two, at most half of them used
+    std::size_t size_ = 0;
+};
+
 struct Candidate {
     int estimate;   // of the whole way
     int remaining;  // of equals, the one nearest to the goal goes first
@@ -65,36 +115,39 @@ struct Candidate {
 };
 
 std::vector<NodePos> shortest_way(const Footing& footing, NodePos start, NodePos goal, const Area& bounds) {
-    std::unordered_map<std::size_t, Place> places{{bounds.index(start), {start, 0}}};
-    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open;
+    Places places;
+    places.try_emplace(bounds.index(start), {start, 0});
+    std::vector<Candidate> room;
+    room.reserve(64);  // enough for most searches of a mob's surroundings, which then allocate no more
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open({}, std::move(room));
     open.push({distance(start, goal), distance(start, goal), start});
 
     while (!open.empty() && open.top().pos != goal && places.size() < max_places) {
         const auto [estimate, remaining, pos] = open.top();
         open.pop();
         const int cost = estimate - remaining;
-        if (cost > places.at(bounds.index(pos)).cost) continue;
+        if (cost > places.find(bounds.index(pos))->cost) continue;
         for (const NodePos step : walking_steps) {
             const std::optional<NodePos> next = footing.after_step(pos, step);
             if (!next || !bounds.contains(*next)) continue;
             const Place reached{pos, cost + distance(pos, *next)};
             const auto [known, is_new] = places.try_emplace(bounds.index(*next), reached);
-            if (!is_new && known->second.cost <= reached.cost) continue;
-            known->second = reached;
+            if (!is_new && known->cost <= reached.cost) continue;
+            *known = reached;
             open.push({reached.cost + distance(*next, goal), distance(*next, goal), *next});
         }
     }
-    if (!places.contains(bounds.index(goal))) return {};
+    if (!places.find(bounds.index(goal))) return {};
 
     std::vector<NodePos> way{goal};
-    while (way.back() != start) way.push_back(places.at(bounds.index(way.back())).previous);
+    while (way.back() != start) way.push_back(places.find(bounds.index(way.back()))->previous);
     std::ranges::reverse(way);
     return way;
 }
 
 }  // namespace
 
-std::vector<NodePos> search_path(const Map& map, const ContentRegistry& registry, NodePos from, NodePos to,
+std::vector<NodePos> search_path(const VoxelMap& map, const ContentRegistry& registry, NodePos from, NodePos to,
                                  const PathLimits& limits) {
     if (map.content(from) == ContentId::ignore) return {};
     const Footing footing{map, registry, limits};

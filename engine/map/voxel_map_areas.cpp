@@ -1,4 +1,7 @@
 // Searching, reading and writing whole areas of the map, a block at a time.
+#include <array>
+#include <span>
+
 #include "engine/map/lighting.h"
 #include "engine/map/voxel_map.h"
 
@@ -12,6 +15,53 @@ constexpr std::int64_t max_volume = 1 << 26;
 bool is_manageable(const Area& area) {
     constexpr Area measurable = Area::around({}, 1 << 19);  // the volume of anything within is a number
     return measurable.contains(area.min) && measurable.contains(area.max) && area.volume() <= max_volume;
+}
+
+// Whether one of the kinds is among `count` rows of cells from `first`. Comparing a whole row with one kind takes a
+// few instructions for all its cells.
+bool rows_hold_any(const ContentId* first, int count, std::span<const ContentId> kinds) {
+    std::array<std::uint16_t, block_size> hits{};
+    for (const ContentId kind : kinds) {
+        for (const ContentId* row = first; row != first + count * block_size; row += block_size) {
+            for (int x = 0; x < block_size; ++x) hits[x] |= row[x] == kind;
+        }
+    }
+    std::uint16_t any = 0;
+    for (const std::uint16_t hit : hits) any |= hit;
+    return any != 0;
+}
+
+// Calls `test` with each wanted node of a block's part in the order of Area::index(), until it returns true. The rows
+// of each layer are compared with the block's wanted kinds, mostly one or two, first all together and then one by
+// one, and only a row that holds one is looked at cell by cell.
+bool any_wanted_in(const Block& block, const Area& part, const NodeSet& wanted, auto test) {
+    const Layer<ContentId>::Cells* cells = block.content.ids().cells();
+    if (!cells) return wanted.contains(block.content[0]) && any_pos(part, test);
+
+    constexpr std::size_t most_compared = 4;
+    std::array<ContentId, most_compared> kinds_here{};
+    std::size_t kind_count = 0;
+    for (const BlockContent::Kind kind : block.content.kinds()) {
+        if (!wanted.contains(kind.id)) continue;
+        if (kind_count < most_compared) kinds_here[kind_count] = kind.id;
+        ++kind_count;
+    }
+    const bool rows_compared = kind_count <= most_compared;
+    const std::span<const ContentId> compared = std::span(kinds_here).first(std::min(kind_count, most_compared));
+
+    const int rows = part.max.y - part.min.y + 1;
+    for (int z = part.min.z; z <= part.max.z; ++z) {
+        const ContentId* plane = cells->data() + cell_index({block.origin.x, part.min.y, z});
+        if (rows_compared && !rows_hold_any(plane, rows, compared)) continue;
+        for (int y = part.min.y; y <= part.max.y; ++y) {
+            const ContentId* row = plane + (y - part.min.y) * block_size;
+            if (rows_compared && !rows_hold_any(row, 1, compared)) continue;
+            for (int x = part.min.x; x <= part.max.x; ++x) {
+                if (wanted.contains(row[x - block.origin.x]) && test(NodePos{x, y, z})) return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -28,8 +78,9 @@ std::vector<NodePos> VoxelMap::find_nodes(const Area& area, const NodeSet& wante
 
     chunks_.for_each_block(area, [&](const Block& block, const Area& part) {
         if (!block.content.holds_any(wanted)) return;
-        for_each_pos(part, [&](NodePos pos) {
-            if (wanted.contains(block.content[cell_index(pos)])) found.push_back(pos);
+        any_wanted_in(block, part, wanted, [&](NodePos pos) {
+            found.push_back(pos);
+            return false;
         });
     });
     const auto order = [](NodePos pos) { return world_area.index(pos); };
@@ -44,8 +95,7 @@ bool VoxelMap::has_node_near(NodePos center, int radius, const NodeSet& wanted) 
     std::int64_t loaded_nodes = 0;
     const bool found = chunks_.any_block(area, [&](const Block& block, const Area& part) {
         loaded_nodes += part.volume();
-        return block.content.holds_any(wanted) &&
-               any_pos(part, [&](NodePos pos) { return wanted.contains(block.content[cell_index(pos)]); });
+        return block.content.holds_any(wanted) && any_wanted_in(block, part, wanted, [](NodePos) { return true; });
     });
     return found || (wanted.contains(ContentId::ignore) && loaded_nodes < area.volume());
 }

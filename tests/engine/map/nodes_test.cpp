@@ -63,6 +63,25 @@ TEST_F(Nodes, SearchesCrossBlocksInIndexOrderAndFollowChanges) {
     EXPECT_FALSE(map().has_node_near({}, INT_MAX, glass));
 }
 
+// A search passes over rows without the kinds it wants, and over blocks of one kind, so it is held against the nodes
+// read one by one: in a block with many of the kinds, across block edges and in a block of nothing but air.
+TEST_F(Nodes, SearchesFindWhatReadingEachNodeFinds) {
+    enter();
+    const std::vector<std::string> kinds{"basic:glass", "basic:torch", "basic:plant", "basic:slab", "basic:tree"};
+    for (int i = 0; i < 60; ++i) setnode({i * 7 % 33 - 16, i * 5 % 19 - 2, i * 3 % 31 - 15}, kinds[i % 5]);
+    const Area area{{-16, -3, -15}, {16, 17, 15}};
+    const std::vector<std::vector<std::string>> searches{{kinds[0]}, kinds, {"air", kinds[1]}, {"basic:dirt"}};
+    for (const std::vector<std::string>& names : searches) {
+        const NodeSet& wanted = nodes(names);
+        std::vector<NodePos> read;
+        engine::for_each_pos(area, [&](NodePos pos) {
+            if (wanted.contains(map().content(pos))) read.push_back(pos);
+        });
+        EXPECT_EQ(map().find_nodes(area, wanted), read) << names.front() << " and " << names.size() - 1 << " more";
+        EXPECT_TRUE(map().has_node_near(read.back(), 0, wanted));
+    }
+}
+
 TEST_F(Nodes, AVoxelBufferWritesOnlyTheCellsThatDiffer) {
     enter();
     const NodePos kept{46, 1, 0}, replaced{47, 1, 0}, skipped{47, 0, 0};
