@@ -4,23 +4,20 @@
 //     bench/run            all of them
 //     bench/run herd       those whose name begins so
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/chunk_pos.h"
 #include "engine/engine.h"
+#include "tests/server/server_process.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/world.h"
 #include "zelk/core/lifebar.h"
@@ -147,65 +144,13 @@ void idle() {
     print("one idle player on hills: CPU per step", (cpu_seconds() - start) / steps * 1e3, "ms", "≤ 0.5");
 }
 
-// The server itself, run as its user runs it, with its standard input and output in our hands.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::vector<std::string>& options) {
-        int to_server[2], from_server[2];
-        if (pipe(to_server) != 0 || pipe(from_server) != 0) throw std::runtime_error("no pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(to_server[0], STDIN_FILENO);
-            dup2(from_server[1], STDOUT_FILENO);
-            for (const int end : {to_server[0], to_server[1], from_server[0], from_server[1]}) close(end);
-            const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orvane";
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const std::string& option : options) argv.push_back(const_cast<char*>(option.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        close(to_server[0]);
-        close(from_server[1]);
-        input_ = fdopen(to_server[1], "w");
-        output_ = fdopen(from_server[0], "r");
+double resident_megabytes(const ServerProcess& server) {
+    std::ifstream status(str("/proc/", server.id(), "/status"));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
     }
-
-    // The end of its input stops the server, which then says its last.
-    ~ServerProcess() {
-        std::fclose(input_);
-        read_until("\n\n");
-        std::fclose(output_);
-        waitpid(pid_, nullptr, 0);
-    }
-
-    void send(std::string_view line) {
-        std::fprintf(input_, "%.*s\n", static_cast<int>(line.size()), line.data());
-        std::fflush(input_);
-    }
-
-    // Reads lines until one holds `text`. False at the end of the output.
-    bool read_until(std::string_view text) {
-        char line[1 << 16];
-        while (std::fgets(line, sizeof line, output_)) {
-            if (std::string_view(line).find(text) != std::string_view::npos) return true;
-        }
-        return false;
-    }
-
-    double resident_megabytes() const {
-        std::ifstream status(str("/proc/", pid_, "/status"));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-        }
-        return 0;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* input_ = nullptr;
-    FILE* output_ = nullptr;
-};
+    return 0;
+}
 
 void start() {
     constexpr int runs = 7;
@@ -215,8 +160,9 @@ void start() {
         for (std::vector<double>* times : {&new_world, &old_world}) {
             const double begin = wall_seconds();
             ServerProcess server({"--stepped", "--json", "--world", folder.path(), "--terrain", "hills"});
-            if (!server.read_until("\"ready\"")) throw std::runtime_error("the server did not start");
+            if (server.read_until("\"ready\"").empty()) throw std::runtime_error("the server did not start");
             times->push_back(wall_seconds() - begin);
+            server.finish();
         }
     }
     const auto median = [](std::vector<double>& times) {
@@ -230,12 +176,11 @@ void start() {
 void resident() {
     TemporaryFolder folder;
     ServerProcess server({"--stepped", "--json", "--world", folder.path(), "--terrain", "hills", "--seed", "1"});
-    server.send("join idler");
-    server.send("wait 60");
-    server.send("status");
-    if (!server.read_until("\"timeofday\"")) throw std::runtime_error("the server stopped");
-    print("one idle player on hills: resident memory", server.resident_megabytes(), "MB", "≤ 60",
+    server.send("join idler\nwait 60\nstatus\n");
+    if (server.read_until("\"timeofday\"").empty()) throw std::runtime_error("the server stopped");
+    print("one idle player on hills: resident memory", resident_megabytes(server), "MB", "≤ 60",
           "after a simulated minute");
+    server.finish();
 }
 
 }  // namespace

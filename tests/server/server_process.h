@@ -36,6 +36,8 @@ public:
     // The same with the input left open.
     Ending await_exit();
 
+    pid_t id() const { return id_; }  // 0 once it has exited
+
 private:
     pid_t id_ = 0;
     std::FILE *input_, *output_, *errors_;
