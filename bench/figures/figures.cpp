@@ -73,6 +73,8 @@ HerdFigures measure_herd(int size) {
     world.wait(5);
 
     const double heap_before = heap_bytes();
+    const auto wild_sheep = std::ssize(world.objects(sheep));
+    int refused = 0;
     const int per_row = static_cast<int>(std::ceil(std::sqrt(size)));
     const double spacing = width / per_row;
     for (int index = 0; index < size; ++index) {
@@ -82,7 +84,7 @@ HerdFigures measure_herd(int size) {
                                          {"playerspawned", true},
                                          {"spawner", "shepherd"},
                                          {"spawnpoint", Vec3{std::round(pos.x), 1, std::round(pos.z)}}};
-        world.spawn(sheep, pos, world.host().serialize(data));
+        if (!world.spawn(sheep, pos, world.host().serialize(data))) ++refused;  // it stands in a wall
         if (index % 2000 == 1999) world.step();  // so that they do not all think in the same step
     }
     world.step();
@@ -95,8 +97,12 @@ HerdFigures measure_herd(int size) {
     const double spent = cpu_seconds() - start;
     figures.mobs = world.objects(zelk::zelk_lifebar::entity_name).size();
     // Those by the edge of the pasture may have wandered out of the loaded map.
-    const auto sheep_here = std::ssize(world.objects(sheep));
-    if (sheep_here < size) std::printf("  (%td of the %d sheep are not in the loaded map)\n", size - sheep_here, size);
+    const auto gone = wild_sheep + size - refused - std::ssize(world.objects(sheep));
+    if (refused + gone > 0) {
+        std::printf(
+            "  (of the %d sheep, %d stood in a wall and were refused, and %td wandered out of the loaded map)\n", size,
+            refused, gone);
+    }
     figures.cpu_per_mob_second = spent / measured / static_cast<double>(figures.mobs) * 1e6;
     return figures;
 }
