@@ -2,7 +2,6 @@
 
 #include "default/mapgen/scatter.h"
 #include "default/nodes/shapes.h"
-#include "default/placing.h"
 
 namespace orvane::flowers {
 namespace {
@@ -45,11 +44,8 @@ public:
 
 private:
     void try_flower(int x, int z, Random& random) const {
-        Map& map = host_.map();
-        const auto ground = default_::find_ground(map, x, z);
-        if (ground && map.content(*ground) == grass_ && default_::is_buildable_to(host_, ground->above())) {
-            map.set_node(ground->above(), {random.pick(flowers_)});
-        }
+        const auto spot = default_::find_planting_spot(host_, x, z);
+        if (spot && host_.map().content(spot->below()) == grass_) host_.map().set_node(*spot, {random.pick(flowers_)});
     }
 
     Host& host_;

@@ -70,11 +70,11 @@ void Decoration::try_cactus(int x, int z, Random& random) const {
 }
 
 void Decoration::try_grass(int x, int z, Random& random) const {
-    const auto ground = find_ground(map_, x, z);
-    if (!ground || !is_buildable_to(host_, ground->above())) return;
-    const ContentId soil = map_.content(*ground);
-    if (soil == desert_sand_) map_.set_node(ground->above(), {dry_shrub_});
-    if (soil == dirt_with_grass_) map_.set_node(ground->above(), {random.pick(grasses_)});
+    const auto spot = find_planting_spot(host_, x, z);
+    if (!spot) return;
+    const ContentId soil = map_.content(spot->below());
+    if (soil == desert_sand_) map_.set_node(*spot, {dry_shrub_});
+    if (soil == dirt_with_grass_) map_.set_node(*spot, {random.pick(grasses_)});
 }
 
 void Decoration::make_column(NodePos pos, int size, ContentId plant) const {

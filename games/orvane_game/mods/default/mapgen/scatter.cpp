@@ -1,5 +1,7 @@
 #include "default/mapgen/scatter.h"
 
+#include "default/placing.h"
+
 namespace orvane::default_ {
 namespace {
 
@@ -35,6 +37,12 @@ std::optional<NodePos> find_ground(const Map& map, int x, int z) {
         if (map.content(pos) != ContentId::air) return pos;
     }
     return std::nullopt;
+}
+
+std::optional<NodePos> find_planting_spot(Host& host, int x, int z) {
+    const auto ground = find_ground(host.map(), x, z);
+    if (!ground || !is_buildable_to(host, ground->above())) return std::nullopt;
+    return ground->above();
 }
 
 }  // namespace orvane::default_

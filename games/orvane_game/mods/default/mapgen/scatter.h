@@ -28,4 +28,7 @@ void scatter(const Map&, const Area& chunk, std::uint64_t seed, const Scatter&,
 // The highest node of a column between y = 30 and 0 that is not air. Plants, liquids and "ignore" count.
 std::optional<NodePos> find_ground(const Map&, int x, int z);
 
+// The node on a column's ground, if a plant may take its place.
+std::optional<NodePos> find_planting_spot(Host&, int x, int z);
+
 }  // namespace orvane::default_
