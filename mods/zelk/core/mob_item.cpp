@@ -14,7 +14,8 @@ void place_mob(Runtime& zelk_rtd, const MobKind& kind, ItemStack& stack, const P
 
     Placement placement{.player_spawned = true};
     if (placer) {
-        zelk_rtd.log(LOGLEVEL_INFO, "ZELK: mob placed by ", placer.name());
+        // A mob that is still to be activated is told who placed it when it is.
+        if (!mob->is_pending()) zelk_rtd.log(LOGLEVEL_INFO, "ZELK: mob placed by ", placer.name());
         placement.spawner = placer.name();
     }
     if (kind.data.generic.custom_on_place_handler) {

@@ -22,6 +22,7 @@ TEST_F(Activation, APlacedMobStandsOnTheGroundAndIsItselfAgainAfterARestart) {
     EXPECT_EQ(count("test:walker"), 0);
     EXPECT_TRUE(origin(placed).player_spawned);
     EXPECT_EQ(origin(placed).spawner, "alice");
+    EXPECT_TRUE(logged("ZELK: mob placed by alice"));
     mob(placed).dynamic_data.custom_persistent = Value::Record{{"name", "Dolly; the \"first\""}};
     enter(placed, "walking");
     wait(10);
@@ -58,6 +59,7 @@ TEST_F(Activation, WithTheBudgetSpentAMobWaitsAndLosesNothing) {
     EXPECT_FALSE(active_mob(placed));
     EXPECT_EQ(data(loaded), legacy_text);
     EXPECT_EQ(placer, "");
+    EXPECT_FALSE(logged("ZELK: mob placed by"));  // only once the mob is there
 
     wait(0.1);
     EXPECT_EQ(placer, "alice");
