@@ -11,7 +11,8 @@ namespace {
 using default_::LIGHT_MAX;
 
 zelk::KillResult::Items vombie_drop(Random& random) {
-    return {random.chance(0.05) ? "animalmaterials:bone 2" : "animalmaterials:bone 1", "animalmaterials:meat_undead 1"};
+    return zelk::draw_drop(random, {{0.05, "animalmaterials:bone 2", "animalmaterials:bone 1"}},
+                           {"animalmaterials:meat_undead 1"});
 }
 
 // A vombie never wakes in the sun, however it came there.
