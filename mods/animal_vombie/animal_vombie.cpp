@@ -107,7 +107,7 @@ ModInfo mod_info() {
     return zelk::creature_mod({
         .name = "animal_vombie",
         .version = "0.0.26",
-        .depends = {"animalmaterials"},
+        .depends = {"animalmaterials", "default"},
         .log = {.loading = "MOD: loading animal_vombie ... ", .loaded = "MOD: animal_vombie mod          version "},
         .before_adding = register_entities,
         .kinds = {vombie_prototype()},
