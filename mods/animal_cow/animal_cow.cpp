@@ -41,10 +41,9 @@ zelk::MobDefinition calf(std::string name, std::string description, const zelk::
 }  // namespace
 
 zelk::KillResult::Items cattle_drop(Random& random) {
-    zelk::KillResult::Items items{{"animalmaterials:meat_beef", random.chance(0.25) ? 6 : 5}};
-    if (random.chance(0.25)) items.emplace_back("animalmaterials:coat_cattle 1");
-    if (random.chance(0.1)) items.emplace_back("animalmaterials:bone 1");
-    return items;
+    return zelk::draw_drop(random, {{0.25, "animalmaterials:meat_beef 6", "animalmaterials:meat_beef 5"},
+                                    {0.25, "animalmaterials:coat_cattle 1"},
+                                    {0.1, "animalmaterials:bone 1"}});
 }
 
 zelk::MobDefinition cow_prototype() {

@@ -37,18 +37,16 @@ void register_old_deer(zelk::Runtime& zelk_rtd) {
 }  // namespace
 
 zelk::KillResult::Items deer_m_drop(Random& random) {
-    zelk::KillResult::Items items{{"animalmaterials:meat_venison", random.chance(0.25) ? 3 : 2}};
-    if (random.chance(0.25)) items.emplace_back("animalmaterials:deer_horns 1");
-    if (random.chance(0.25)) items.emplace_back("animalmaterials:fur_deer 1");
-    if (random.chance(0.1)) items.emplace_back("animalmaterials:bone 1");
-    return items;
+    return zelk::draw_drop(random, {{0.25, "animalmaterials:meat_venison 3", "animalmaterials:meat_venison 2"},
+                                    {0.25, "animalmaterials:deer_horns 1"},
+                                    {0.25, "animalmaterials:fur_deer 1"},
+                                    {0.1, "animalmaterials:bone 1"}});
 }
 
 zelk::KillResult::Items deer_f_drop(Random& random) {
-    zelk::KillResult::Items items{{"animalmaterials:meat_venison", random.chance(0.05) ? 3 : 2}};
-    if (random.chance(0.25)) items.emplace_back("animalmaterials:fur_deer 1");
-    if (random.chance(0.1)) items.emplace_back("animalmaterials:bone 1");
-    return items;
+    return zelk::draw_drop(random, {{0.05, "animalmaterials:meat_venison 3", "animalmaterials:meat_venison 2"},
+                                    {0.25, "animalmaterials:fur_deer 1"},
+                                    {0.1, "animalmaterials:bone 1"}});
 }
 
 void deer_watch_callback(zelk::Mob& deer, Object target) {

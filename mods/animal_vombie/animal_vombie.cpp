@@ -10,10 +10,6 @@ namespace {
 
 using default_::LIGHT_MAX;
 
-zelk::KillResult::Items vombie_drop(Random& random) {
-    return {random.chance(0.05) ? "animalmaterials:bone 2" : "animalmaterials:bone 1", "animalmaterials:meat_undead 1"};
-}
-
 // A vombie never wakes in the sun, however it came there.
 void vombie_on_activate_handler(zelk::Mob& mob) {
     const std::optional<int> light = mob.zelk_rtd.map.light(to_node(mob.position()));
@@ -41,6 +37,11 @@ void register_entities(zelk::Runtime& zelk_rtd) {
 }
 
 }  // namespace
+
+zelk::KillResult::Items vombie_drop(Random& random) {
+    return zelk::draw_drop(random, {{0.05, "animalmaterials:bone 2", "animalmaterials:bone 1"}},
+                           {"animalmaterials:meat_undead 1"});
+}
 
 zelk::MobDefinition vombie_prototype() {
     const zelk::Graphics2d sprite{.sprite_scale = {4, 4}, .sprite_div = {6, 2}, .visible_height = 2.2};
@@ -106,7 +107,7 @@ ModInfo mod_info() {
     return zelk::creature_mod({
         .name = "animal_vombie",
         .version = "0.0.26",
-        .depends = {"animalmaterials"},
+        .depends = {"animalmaterials", "default"},
         .log = {.loading = "MOD: loading animal_vombie ... ", .loaded = "MOD: animal_vombie mod          version "},
         .before_adding = register_entities,
         .kinds = {vombie_prototype()},

@@ -5,6 +5,8 @@
 
 namespace orvane::animal_vombie {
 
+zelk::KillResult::Items vombie_drop(Random&);
+
 zelk::MobDefinition vombie_prototype();
 
 ModInfo mod_info();

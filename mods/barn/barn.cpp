@@ -54,8 +54,9 @@ public:
 
 protected:
     void turn_into(const Size::Form& form, std::string_view staticdata = {}) {
+        const Vec3 pos = *object.position();
         object.remove();
-        host_.objects().add_entity(*object.position(), form.entity, staticdata);
+        host_.objects().add_entity(pos, form.entity, staticdata);
     }
 
     Host& host_;

@@ -8,7 +8,8 @@ KillResult::Items draw_drop(Random& random, std::initializer_list<ChanceDrop> ch
                             std::initializer_list<ItemStack> always) {
     KillResult::Items items;
     for (const ChanceDrop& drop : chance_drops) {
-        if (random.chance(drop.chance)) items.push_back(drop.item);
+        const ItemStack& drawn = random.chance(drop.chance) ? drop.item : drop.otherwise;
+        if (!drawn.empty()) items.push_back(drawn);
     }
     items.insert(items.end(), always);
     return items;

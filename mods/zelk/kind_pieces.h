@@ -20,14 +20,15 @@ inline const Catching caught_with_net{.tool = "animalmaterials:net", .consumed =
 inline const Catching caught_with_lasso{.tool = "animalmaterials:lasso", .consumed = true};
 inline const Catching hired_with_contract{.tool = "animalmaterials:contract", .consumed = true};  // hirelings
 
-// An item that a kill yields when its own draw falls below `chance`.
+// An item that a kill yields when its own draw falls below `chance`, and `otherwise` when it does not.
 struct ChanceDrop {
     double chance = 0;
     ItemStack item;
+    ItemStack otherwise;
 };
 
 // A kill drop: the chance drops, each drawn in turn, and then what always comes.
-KillResult::Items draw_drop(Random&, std::initializer_list<ChanceDrop>, std::initializer_list<ItemStack> always);
+KillResult::Items draw_drop(Random&, std::initializer_list<ChanceDrop>, std::initializer_list<ItemStack> always = {});
 
 // A kind that turns into another at an age: a young one, or a shorn sheep whose wool grows back.
 struct Growing {

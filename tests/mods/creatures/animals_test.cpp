@@ -3,6 +3,7 @@
 #include "animal_cow/animal_cow.h"
 #include "animal_deer/animal_deer.h"
 #include "animal_fish_blue_white/animal_fish_blue_white.h"
+#include "animal_vombie/animal_vombie.h"
 #include "factions/service.h"
 #include "mob_shark/mob_shark.h"
 
@@ -275,6 +276,7 @@ TEST_F(AnimalTest, KillsYieldEachItemAsOftenAsTheyShould) {
         {animal_fish_blue_white::fish_blue_white_drop,
          {{"fish_bluewhite", 3}, {"scale_blue", 0.01}, {"scale_white", 0.01}}},
         {mob_shark::shark_drop, {{"fish_shark", 3}, {"shark_tooth", 0.03}, {"shark_skin", 0.01}}},
+        {animal_vombie::vombie_drop, {{"bone", 1.05}, {"meat_undead", 1}}},
     };
     constexpr int kills = 20000;
     start({.mods = {"animalmaterials"}});
