@@ -47,8 +47,11 @@ public:
     const Body& body() const { return kind.body; }
     const Box& collisionbox() const { return kind.body.collisionbox; }
     const State& current_state() const { return *dynamic_data.state.current; }
+
+    // Only a mob that a player has placed has an owner. A vault's mob records "vault", which a player may be called.
+    bool has_owner() const { return dynamic_data.spawning.player_spawned && dynamic_data.spawning.spawner; }
     bool is_owned_by(Object player) const {
-        return player.is_player() && dynamic_data.spawning.spawner == player.player_name();
+        return player.is_player() && has_owner() && dynamic_data.spawning.spawner == player.player_name();
     }
 
     // Has on_step() called in every server step, until the mob has next thought.

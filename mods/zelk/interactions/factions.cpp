@@ -37,7 +37,7 @@ void leave_all(Mob& mob) {
 }
 
 bool config_check(const Mob& mob) {
-    return mob.zelk_rtd.factions_available && mob.dynamic_data.spawning.spawner;
+    return mob.zelk_rtd.factions_available && mob.has_owner();
 }
 
 }  // namespace orvane::zelk::zelk_factions

@@ -1,4 +1,5 @@
 #include "tests/mods/zelk/interactions/livestock.h"
+#include "zelk/core/activation.h"
 
 namespace orvane::test {
 namespace {
@@ -120,6 +121,19 @@ TEST_F(MobFactions, OnlyThePresentOwnerOfAPresentMobChangesAnything) {
     as("bob");
     send("btn_add_mob_faction");
     EXPECT_EQ(output.forms.size(), shown);
+}
+
+// A vault's dungeon master records "vault" as its spawner, and that is also a name that a player may take.
+TEST_F(MobFactions, AMobThatNoPlayerPlacedHasNoOwnerWhateverThePlayersAreCalled) {
+    start_with(wolves(), {.mods = {"factions"}});
+    zelk::record_placement(mob(spawn("test:wolf", {3, 1.5, 0})), {.spawner = "vault"});
+    restart();
+    const Object wolf = mobs("test:wolf").at(0);
+    join("vault", Vec3{1, 1, 0});
+    rightclick(wolf);
+    EXPECT_THAT(output.forms, IsEmpty());
+    punch(wolf);
+    EXPECT_TRUE(mob(wolf).dynamic_data.combat->target.has_value()) << "an owner's punch would only turn it";
 }
 
 TEST_F(MobFactions, WithoutTheServiceNothingIsOfferedOrSaved) {
