@@ -70,9 +70,14 @@ void fix_base_pos(Mob& mob, double center_to_bottom) {
     const Map& map = mob.zelk_rtd.map;
     const Vec3 center = mob.position();
     if (center_to_bottom <= 0.5) return;
-    if (map.content(to_node(center)) == map.content(to_node(center.below(center_to_bottom - 0.1)))) return;
+    const NodePos center_node = to_node(center);
+    if (map.content(center_node) == map.content(to_node(center.below(center_to_bottom - 0.1)))) return;
 
-    const Vec3 lifted = center.above(center_to_bottom - zelk_surface_distance(mob.zelk_rtd, to_node(center)) + 0.5);
+    // Through its medium, not through air alone, which would set a mob that stands in a plant on top of the plant.
+    const int room = zelk_ground_distance(mob.zelk_rtd, center_node, mob.body().environment.media);
+    const double lift = center_to_bottom - room + 0.5;
+    if (lift <= 0) return;  // its feet are in something it may stand in, above the ground
+    const Vec3 lifted = center.above(lift);
     mob.object.set_position(lifted);
     mob.dynamic_data.spawning.spawnpoint = lifted;
 }

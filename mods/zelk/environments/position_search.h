@@ -24,7 +24,8 @@ enum class Ground {
 std::optional<Vec3> get_suitable_pos_same_level(const Services&, Vec3 pos, int radius, const Body&,
                                                 Ground = Ground::good);
 
-// Lifts a tall mob whose feet are in another kind of node than its centre, and makes that its spawn point.
+// Lifts a tall mob whose feet are in another kind of node than its centre until they rest on the first node below that
+// it cannot be in, and makes that its spawn point.
 void fix_base_pos(Mob&, double center_to_bottom);
 
 // Moves a mob that reaches into a wall aside, if there is room. One that was set down or has grown up beside a wall

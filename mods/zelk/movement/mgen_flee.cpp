@@ -7,7 +7,6 @@ namespace {
 
 using namespace movement_generic;
 
-constexpr double panic_speed_factor = 10;
 constexpr double jump_speed = 5;
 
 struct Escape {
@@ -39,7 +38,7 @@ void run_from(const Mob& mob, Vec3 threat, Vec3 base) {
     for (const double rotation : {0.0, pi / 8, -pi / 8, pi / 4, -pi / 4}) {
         const auto escape = calc_accel(mob, threat, base, rotation, velocity);
         if (!escape) continue;
-        steering::set_acceleration(mob, escape->acceleration, mob.data.movement.flee_speedup, base);
+        steering::set_acceleration(mob, escape->acceleration, steering::fleeing, base);
         if (escape->jump) mob.object.set_velocity(velocity.with_y(jump_speed));
         return;
     }
@@ -51,8 +50,7 @@ void init_dynamic_data(Mob& mob, Seconds, const PermanentData*) {
 
 void callback(Mob& mob, Seconds) {
     const Target& target = mob.dynamic_data.movement.target;
-    steering::checkspeed(mob, mob.data.movement.max_speed * panic_speed_factor);
-    const auto base = steering::keep_footing(mob, "mgen_flee poscheck");
+    const auto base = steering::begin_step(mob, steering::fleeing);
     if (!base || !target.is_set()) return;
 
     if (const auto threat = target.position()) {

@@ -82,7 +82,7 @@ void approach(Mob& mob, Vec3 base, Vec3 targetpos) {
             base = base.above(step_up);
         }
     }
-    if (!steering::set_acceleration(mob, acceleration, mob.data.movement.follow_speedup, base)) {
+    if (!steering::set_acceleration(mob, acceleration, steering::following, base)) {
         mob.object.set_acceleration({0, gravity_at(mob, base), 0});
     }
 }
@@ -101,8 +101,7 @@ void init_dynamic_data(Mob& mob, Seconds now, const PermanentData*) {
 
 void callback(Mob& mob, Seconds now) {
     MovementData& movement = mob.dynamic_data.movement;
-    steering::checkspeed(mob, mob.data.movement.max_speed);
-    const auto base = steering::keep_footing(mob, "mgen_follow poscheck");
+    const auto base = steering::begin_step(mob, steering::following);
     if (!base) return;
     const auto targetpos = target_position(mob, *base);
     if (!targetpos) return stand_still(mob);  // nothing else would ever slow it down

@@ -3,6 +3,7 @@
 
 #include "zelk/core/entity.h"
 #include "zelk/environments/environment.h"
+#include "zelk/environments/position_search.h"
 
 namespace orvane::zelk::movement_generic {
 
@@ -25,6 +26,12 @@ inline double horizontal_speed(Vec3 velocity) {
 // The same heading and vertical speed, with the horizontal speed multiplied.
 inline Vec3 scale_horizontal(Vec3 velocity, double factor) {
     return (velocity * factor).with_y(velocity.y);
+}
+
+// A node centre on the level of `pos`, within `radius` rings around it, where the mob would be safe.
+inline std::optional<Vec3> cell_around(const Mob& mob, Vec3 pos, int radius = 1,
+                                       environment::Ground ground = environment::Ground::good) {
+    return environment::get_suitable_pos_same_level(mob.zelk_rtd, pos, radius, mob.body(), ground);
 }
 
 // Ends the mob's own motion and leaves it to gravity, of which there is none for a flyer in its medium.

@@ -29,11 +29,8 @@ struct NewPoint {
 void show_add_point_menu(Runtime& zelk_rtd, const Player& player, Vec3 point) {
     const auto handle = zelk_rtd.data_store.zelk_global_data_store(player, NewPoint{point});
     Form content;
-    double y = 0.25;
-    for (const std::string& name : zelk_rtd.path_data.get_editable_path_names(player.name())) {
-        content.button_exit({0, y}, {4.5, 0.5}, str("zelkpath:existing:", handle, ":", encode_name(name)), name);
-        y += 0.75;
-    }
+    const double y = add_path_buttons(content, str("zelkpath:existing:", handle, ":"),
+                                      zelk_rtd.path_data.get_editable_path_names(player.name()));
     content.label({0, y}, std::string(29, '-'))
         .field({0.25, y + 1}, {4.5, 0.5}, "new_path_name")
         .button_exit({1.5, y + 1.5}, {1.5, 0.5}, str("zelkpath:addnew:", handle), "new path");
@@ -109,6 +106,15 @@ void mark_points(Runtime& zelk_rtd, std::span<const Vec3> points) {
             spawning::spawn_and_check(zelk_rtd, marker_entity, point, "mark_path");
         }
     }
+}
+
+double add_path_buttons(Form& form, std::string_view prefix, std::span<const std::string> pathnames) {
+    double y = 0.25;
+    for (const std::string& name : pathnames) {
+        form.button_exit({0, y}, {4.5, 0.5}, str(prefix, encode_name(name)), name);
+        y += 0.75;
+    }
+    return y;
 }
 
 std::string encode_name(std::string_view name) {

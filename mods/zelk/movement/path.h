@@ -20,6 +20,10 @@ void mark_points(Runtime&, std::span<const Vec3> points);
 std::string encode_name(std::string_view name);
 std::string decode_name(std::string_view encoded);
 
+// A column of closing buttons from the top of a form, one for each path, each named by `prefix` and the path's name.
+// Gives the height below the last.
+double add_path_buttons(Form&, std::string_view prefix, std::span<const std::string> pathnames);
+
 inline constexpr std::string_view management_form = "zelk:path:management_menu";
 void show_manage_menu(Runtime&, const Player&);
 void answer_manage_menu(Runtime&, const Player&, const FormFields&);

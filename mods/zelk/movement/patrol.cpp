@@ -52,13 +52,12 @@ void mob_rightclick_callback(Mob& mob, const Player& player) {
     if (mob.dynamic_data.patrol_state_before) return switch_patrol(mob, std::nullopt);
 
     const auto handle = mob.zelk_rtd.data_store.zelk_global_data_store(player, Patroller{mob.object});
-    Form buttons;
-    double y = 0.25;
+    std::vector<std::string> own_paths;
     for (const PathName& path : mob.zelk_rtd.path_data.get_pathlist(player.name(), false)) {
-        buttons.button_exit({0, y}, {4.5, 0.5}, str("zelkpath:", handle, ":", encode_name(path.pathname)),
-                            path.pathname);
-        y += 0.75;
+        own_paths.push_back(path.pathname);
     }
+    Form buttons;
+    const double y = add_path_buttons(buttons, str("zelkpath:", handle, ":"), own_paths);
     player.show_form(patrol_form, Form().size(4.5, y - 0.25).raw(buttons.text()).text());
 }
 

@@ -1,6 +1,5 @@
 #include "zelk/movement/steering.h"
 
-#include "zelk/environments/position_search.h"
 #include "zelk/spawning/lifecycle.h"
 
 namespace orvane::zelk::steering {
@@ -24,8 +23,7 @@ bool is_bad(const PositionQuality& quality) {
 std::optional<Vec3> find_refuge(const Mob& mob, Vec3 base) {
     if (const auto known = last_good_position(mob)) return known;
     for (const Vec3 level : {base, base.below(), base.above()}) {
-        const auto node = environment::get_suitable_pos_same_level(mob.zelk_rtd, level, 1, mob.body(),
-                                                                   environment::Ground::good_or_possible);
+        const auto node = cell_around(mob, level, 1, environment::Ground::good_or_possible);
         if (node) return standing_in(mob, *node);
     }
     return std::nullopt;
@@ -45,8 +43,6 @@ bool next_block_ok(const Mob& mob, Vec3 basepos, Vec3 acceleration) {
     const PositionQuality ahead = quality_at(mob, predict_next_block(basepos, mob.object.velocity(), acceleration));
     return ahead.media_quality == MQ_IN_MEDIA && ahead.level_quality == LQ_OK && !is_over_water(ahead);
 }
-
-}  // namespace
 
 void checkspeed(const Mob& mob, double limit) {
     const Vec3 velocity = mob.object.velocity();
@@ -77,15 +73,24 @@ std::optional<Vec3> keep_footing(Mob& mob, std::string_view removal_reason) {
     return base;
 }
 
-bool set_acceleration(const Mob& mob, Vec3 acceleration, const Speedup& speedup, Vec3 basepos) {
-    const Vec3 factors = mob.body().canfly ? speedup.factors : speedup.factors.with_y(1);
+}  // namespace
+
+std::optional<Vec3> begin_step(Mob& mob, const Gait& gait) {
+    checkspeed(mob, mob.data.movement.max_speed * gait.speed_cap);
+    return keep_footing(mob, gait.removal_reason);
+}
+
+bool set_acceleration(const Mob& mob, Vec3 acceleration, const Gait& gait, Vec3 basepos) {
+    const Vec3& speedup = (mob.data.movement.*gait.speedup).factors;
+    const Vec3 factors = mob.body().canfly ? speedup : speedup.with_y(1);
     const Vec3 wanted{acceleration.x * factors.x, acceleration.y * factors.y, acceleration.z * factors.z};
     for (const Vec3 choice : {wanted, Vec3{0, gravity_at(mob, basepos), 0}}) {
         if (!next_block_ok(mob, basepos, choice)) continue;
         mob.object.set_acceleration(choice);
         return true;
     }
-    mob.zelk_rtd.dbg_zelk.fmovement.lvl1("ZELK: ", mob.data.name, ": acceleration would result in an invalid position");
+    (mob.zelk_rtd.dbg_zelk.*gait.trace)
+        .lvl1("ZELK: ", mob.data.name, ": acceleration would result in an invalid position");
     return false;
 }
 

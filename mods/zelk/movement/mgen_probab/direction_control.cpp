@@ -1,6 +1,5 @@
 #include "zelk/movement/mgen_probab/direction_control.h"
 
-#include "zelk/environments/position_search.h"
 #include "zelk/utils/generic_functions.h"
 
 namespace orvane::zelk::direction_control {
@@ -17,10 +16,6 @@ constexpr LimitsTable ground_contact{.min_media = MQ_IN_MEDIA, .min_geom = GQ_PA
 constexpr double obstacle_jump_speed = 5;
 constexpr double locked_in_jump_speed = 5.5;
 constexpr int redirection_tries = 5;
-
-std::optional<Vec3> cell_around(const Mob& mob, Vec3 pos, int radius, Ground ground) {
-    return environment::get_suitable_pos_same_level(mob.zelk_rtd, pos, radius, mob.body(), ground);
-}
 
 // False when there is no cell to head for.
 bool head_for(const Mob& mob, MovementState& step, std::optional<Vec3> cell) {

@@ -1,6 +1,5 @@
 #include "zelk/movement/mgen_probab/position_repair.h"
 
-#include "zelk/environments/position_search.h"
 #include "zelk/spawning/lifecycle.h"
 #include "zelk/utils/generic_functions.h"
 
@@ -8,10 +7,6 @@ namespace orvane::zelk::movement_gen {
 namespace {
 
 using namespace movement_generic;
-
-std::optional<Vec3> free_node_beside(const Mob& mob, Vec3 pos) {
-    return environment::get_suitable_pos_same_level(mob.zelk_rtd, pos, 1, mob.body());
-}
 
 void stop_and_turn(const Mob& mob, MovementState& step) {
     mob.object.set_acceleration({0, step.default_y_accel, 0});
@@ -23,7 +18,7 @@ std::optional<Vec3> way_out_of_water(const Mob& mob, const MovementState& step) 
     constexpr double highest_bank = 2;
     const auto known = last_good_position(mob);
     if (known && known->y <= step.centerpos.y + highest_bank) return known;
-    const auto bank = free_node_beside(mob, step.basepos.above());
+    const auto bank = cell_around(mob, step.basepos.above());
     return bank ? std::optional(bank->below(mob.collisionbox().y1)) : std::nullopt;
 }
 
@@ -51,8 +46,8 @@ void rescue_from_solid_node(Mob& mob, const MovementState& step) {
     if (zelk_is_walkable(zelk_rtd, zelk_rtd.map.content(to_node(step.basepos)))) return;  // only a corner is stuck
 
     auto target = last_good_position(mob);
-    if (!target) target = free_node_beside(mob, step.basepos);
-    if (!target) target = free_node_beside(mob, step.basepos.above());
+    if (!target) target = cell_around(mob, step.basepos);
+    if (!target) target = cell_around(mob, step.basepos.above());
     if (!target) {
         zelk_rtd.log(LOGLEVEL_WARNING, "ZELK: mob ", mob.data.name, " was within solid block, removed");
         return spawning::remove(mob, "mgen probab solidblockcheck");

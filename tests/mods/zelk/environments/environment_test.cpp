@@ -103,6 +103,25 @@ TEST_F(Environments, ATakenNameKeepsItsDescription) {
     EXPECT_EQ(kept.surfaces->good.size(), 14u);
 }
 
+class BasePositions : public ZelkTest {
+protected:
+    void SetUp() override { start_in_game({follower()}); }
+};
+
+TEST_F(BasePositions, ATallMobIsLiftedOntoTheGroundButNotOntoAPlant) {
+    struct Case {
+        Vec3 set_at;
+        double stands_at;  // the follower's feet are one node below its centre
+    };
+    setnode({4, 1, 0}, "default:grass_1");
+    setnode({8, 1, 0}, "default:grass_1");
+    for (const Case& set : {Case{{0, 1, 0}, 1.5}, Case{{4, 1, 0}, 1.5}, Case{{8, 2, 0}, 2}}) {
+        const Object placed = spawn("test:follower", set.set_at);
+        EXPECT_EQ(placed.position()->y, set.stands_at) << str(set.set_at);
+        EXPECT_EQ(mob(placed).dynamic_data.spawning.spawnpoint.y, set.stands_at) << str(set.set_at);
+    }
+}
+
 TEST(Qualities, OneThatBeatsTheOldStateIsExcusedAllButMediumAndCentre) {
     const PositionQuality adrift{.geometry_quality = GQ_NONE}, edge{.geometry_quality = GQ_PARTIAL};
     const PositionQuality wet{.media_quality = MQ_IN_WATER, .geometry_quality = GQ_FULL};
