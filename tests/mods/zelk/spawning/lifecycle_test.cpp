@@ -109,6 +109,46 @@ TEST_F(Lifecycle, AnHeirHasTheOldLifeAndItsOwnHooksEvenIfItsActivationWaits) {
     }
 }
 
+// A calf that grows up where two players stand in its way, and a sheep that is shorn into a fish on land.
+TEST_F(Lifecycle, AMobWhoseHeirCannotLiveWhereItStandsStaysAsItWas) {
+    MobDefinition calf = named("calf", walker());
+    calf.auto_transform = AutoTransform{.delay = 10, .result = "test:grown"};
+    MobDefinition sheep = named("sheep", walker());
+    sheep.harvest = Harvest{
+        .tool = "default:axe_wood", .max_tool_usage = 10, .result = "default:dirt", .transforms_to = "test:swimmer"};
+    start_in_game({calf, sheep, named("grown", walker()), swimmer()});
+    const Object young = place_mob("test:calf", {5, 0, 5}), woolly = place_mob("test:sheep", {-5, 0, 5});
+    const Seconds born = mob(young).dynamic_data.spawning.original_spawntime;
+    const Vec3 heirs_place = young.position().value().above(0.5);  // where the box of the grown one would rest
+    join("bob", heirs_place);
+    join("carol", heirs_place);
+    as("alice");
+    wield("default:axe_wood");
+    wait(12);
+    punch(woolly);
+
+    EXPECT_THAT(mobs("test:calf"), ElementsAre(young));
+    EXPECT_THAT(mobs("test:sheep"), ElementsAre(woolly));
+    EXPECT_TRUE(objects("test:grown").empty() && objects("test:swimmer").empty());
+    EXPECT_EQ(mob(young).dynamic_data.spawning.original_spawntime, born);
+    EXPECT_TRUE(mob(young).is_owned_by(player()));
+    EXPECT_EQ(count("default:dirt"), 0);
+    EXPECT_EQ(wielded().wear, 0);
+    EXPECT_TRUE(logged("ZELK: replace_entity 4 : Bug no test:grown has been created"));
+    EXPECT_TRUE(logged("ZELK: replace_entity 4 : Bug no test:swimmer has been created"));
+    EXPECT_FALSE(logged("due to: replaced"));
+    const Value stash = zelk_rtd().settings.get_serialized("zelk_preserve_mobs");  // for heirs that never were
+    EXPECT_TRUE(!stash.list() || stash.list()->empty());
+
+    for (const char* bystander : {"bob", "carol"}) {
+        as(bystander);
+        leave();
+    }
+    wait(1);
+    EXPECT_THAT(mobs("test:grown"), testing::SizeIs(1));
+    EXPECT_TRUE(mobs("test:calf").empty());
+}
+
 TEST_F(Lifecycle, ReplacingByTheSameOrAnUnknownKindChangesNothing) {
     start_in_game({walker()});
     const Object sheep = place_mob("test:walker", {5, 0, 5});
