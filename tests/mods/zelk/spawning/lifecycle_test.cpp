@@ -87,7 +87,7 @@ TEST_F(Lifecycle, AnHeirHasTheOldLifeAndItsOwnHooksEvenIfItsActivationWaits) {
             old.set_hp(4);
             old.set_yaw(2);
             if (delayed) zelk_rtd().zelk_step_quota.charge(StepQuota::budget);
-            heir = spawning::replace_entity(mob(old), "test:singer")->object;
+            heir = spawning::replace_entity(mob(old), "test:singer");
             EXPECT_EQ(!active_mob(heir), delayed);
         });
         step();
@@ -147,6 +147,33 @@ TEST_F(Lifecycle, AMobWhoseHeirCannotLiveWhereItStandsStaysAsItWas) {
     wait(1);
     EXPECT_THAT(mobs("test:grown"), testing::SizeIs(1));
     EXPECT_TRUE(mobs("test:calf").empty());
+}
+
+TEST_F(Lifecycle, AMobThatGrowsIntoADisabledKindIsKeptForItUnlessSuchMobsAreDeleted) {
+    MobDefinition calf = named("calf", walker());
+    calf.auto_transform = AutoTransform{.delay = 10, .result = "test:grown"};
+    start_in_game({calf, named("grown", walker())});
+    const auto disable_grown_ones = [&](bool deleted) {
+        zelk_rtd().settings.set_serialized("zelk_blacklist", std::vector<std::string>{"test:grown"});
+        set_switch("zelk_delete_disabled_mobs", deleted);
+        restart();
+    };
+
+    disable_grown_ones(false);
+    place_mob("test:calf", {5, 0, 5});
+    wait(12);
+    EXPECT_THAT(objects("test:grown"), testing::SizeIs(1));
+    EXPECT_TRUE(mobs("test:calf").empty());
+    zelk_rtd().settings.set_serialized("zelk_blacklist", std::vector<std::string>{});
+    restart();
+    ASSERT_THAT(mobs("test:grown"), testing::SizeIs(1));
+    EXPECT_TRUE(mob(mobs("test:grown")[0]).is_owned_by(player()));
+
+    disable_grown_ones(true);
+    place_mob("test:calf", {5, 0, 5});
+    wait(12);
+    EXPECT_THAT(mobs("test:calf"), testing::SizeIs(1));
+    EXPECT_TRUE(objects("test:grown").empty());
 }
 
 TEST_F(Lifecycle, ReplacingByTheSameOrAnUnknownKindChangesNothing) {
