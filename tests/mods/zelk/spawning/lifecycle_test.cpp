@@ -113,10 +113,11 @@ TEST_F(Lifecycle, AnHeirHasTheOldLifeAndItsOwnHooksEvenIfItsActivationWaits) {
 TEST_F(Lifecycle, AMobWhoseHeirCannotLiveWhereItStandsStaysAsItWas) {
     MobDefinition calf = named("calf", walker());
     calf.auto_transform = AutoTransform{.delay = 10, .result = "test:grown"};
+    calf.factions.member = {"herd"};
     MobDefinition sheep = named("sheep", walker());
     sheep.harvest = Harvest{
         .tool = "default:axe_wood", .max_tool_usage = 10, .result = "default:dirt", .transforms_to = "test:swimmer"};
-    start_in_game({calf, sheep, named("grown", walker()), swimmer()});
+    start_in_game({calf, sheep, named("grown", walker()), swimmer()}, {.mods = {"factions"}});
     const Object young = place_mob("test:calf", {5, 0, 5}), woolly = place_mob("test:sheep", {-5, 0, 5});
     const Seconds born = mob(young).dynamic_data.spawning.original_spawntime;
     const Vec3 heirs_place = young.position().value().above(0.5);  // where the box of the grown one would rest
@@ -132,6 +133,7 @@ TEST_F(Lifecycle, AMobWhoseHeirCannotLiveWhereItStandsStaysAsItWas) {
     EXPECT_TRUE(objects("test:grown").empty() && objects("test:swimmer").empty());
     EXPECT_EQ(mob(young).dynamic_data.spawning.original_spawntime, born);
     EXPECT_TRUE(mob(young).is_owned_by(player()));
+    EXPECT_THAT(zelk_rtd().faction_service->get_factions(young), ElementsAre("herd"));
     EXPECT_EQ(count("default:dirt"), 0);
     EXPECT_EQ(wielded().wear, 0);
     EXPECT_TRUE(logged("ZELK: replace_entity 4 : Bug no test:grown has been created"));
