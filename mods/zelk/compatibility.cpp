@@ -13,7 +13,8 @@ public:
 
     void on_activate(std::string_view staticdata) override {
         if (const auto pos = object.position()) {
-            spawning::add_replacement(zelk_rtd_, replacement_name_, *pos, old_data_ == OldData::keep ? staticdata : "");
+            spawning::add_replacement(zelk_rtd_, replacement_name_, *pos, old_data_ == OldData::keep ? staticdata : "",
+                                      Predecessor::leaving);
         }
         object.remove();
     }

@@ -54,9 +54,9 @@ public:
     MobPreserve mob_preserve{*this};
     PathStore path_data{*this};
 
-    int total_spawned = 0;           // mobs and spawners placed at map generation since the start
-    std::uint64_t shops_opened = 0;  // numbers the traders' inventories
-    bool replacing_NOW = false;      // tells the mob that is being created that it takes another entity's place
+    int total_spawned = 0;                          // mobs and spawners placed at map generation since the start
+    std::uint64_t shops_opened = 0;                 // numbers the traders' inventories
+    Predecessor replacing_NOW = Predecessor::none;  // tells the mob that is being created whose place it takes
 };
 
 }  // namespace orvane::zelk

@@ -22,7 +22,7 @@ bool takes_up_room(Object object) {
 
 bool stands_alone(Mob& mob, const PermanentData& saved) {
     constexpr double overlap_radius = 0.25;
-    const int limit = std::exchange(mob.replaced, false) ? 2 : 1;  // itself, and the one it replaces
+    const int limit = mob.replaced == Predecessor::none ? 1 : 2;  // itself, and the one it replaces
     const Vec3 pos = mob.position();
     if (std::ranges::count_if(mob.zelk_rtd.objects.inside_radius(pos, overlap_radius), takes_up_room) <= limit) {
         return true;

@@ -17,7 +17,7 @@ constexpr Seconds rounding_slack = 1e-9;  // five steps of 0.05 s must count as 
 
 void Mob::on_activate(std::string_view staticdata) {
     const Milliseconds start = zelk_rtd.tracing.zelk_get_time_ms();
-    replaced = std::exchange(zelk_rtd.replacing_NOW, false);
+    replaced = std::exchange(zelk_rtd.replacing_NOW, Predecessor::none);
     dynamic_data.last_static_data = staticdata;
     if (entity_at_loaded_pos(zelk_rtd, position(), data.name)) activate_handler(*this);
     if (is_pending()) zelk_rtd.log(LOGLEVEL_INFO, "ZELK: delaying activation");

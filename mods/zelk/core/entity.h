@@ -62,7 +62,7 @@ public:
     const MobDefinition& data;
 
     bool removed = false;
-    bool replaced = false;  // it takes another's place, which may still be there when it is activated
+    Predecessor replaced = Predecessor::none;  // whose place it takes; that one may still be there while it activates
     Object lifebar;
     HookList<StepHook> on_step_hooks;
 

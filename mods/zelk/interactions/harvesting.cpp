@@ -42,25 +42,23 @@ void wear_tool(const Registry& registry, const Player& player, double uses) {
     player.set_wielded_item(std::move(tool));
 }
 
-// An attempt that comes too early gives nothing, but has all its other effects.
+// An attempt that comes too early gives nothing, but has all its other effects. One on a mob that cannot take its
+// harvested form where it stands has none.
 void harvest_mob(Mob& mob, const Player& player, Seconds now) {
     const Harvest& harvest = *mob.data.harvest;
     const ItemStack one_tool(harvest.tool, 1);
     if (harvest.tool_consumed && !player.inventory().contains_item("main", one_tool)) return;
+    const bool is_due = harvest.min_delay < 0 || mob.dynamic_data.harvesting->ts_last + harvest.min_delay < now;
+    if (!harvest.transforms_to.empty() && !spawning::replace_entity(mob, harvest.transforms_to)) return;
     if (!harvest.tool_consumed && harvest.max_tool_usage) {
         wear_tool(mob.zelk_rtd.registry, player, *harvest.max_tool_usage);
     }
 
-    Seconds& ts_last = mob.dynamic_data.harvesting->ts_last;
-    if (harvest.min_delay < 0 || ts_last + harvest.min_delay < now) {
+    if (is_due) {
         give(player, harvest.result);
         if (harvest.tool_consumed) player.inventory().remove_item("main", one_tool);
     }
-    if (harvest.transforms_to.empty()) {
-        ts_last = now;
-    } else {
-        spawning::replace_entity(mob, harvest.transforms_to);
-    }
+    if (harvest.transforms_to.empty()) mob.dynamic_data.harvesting->ts_last = now;
     sound::play(mob.zelk_rtd, mob.position(), mob.data.sound.harvest);
 }
 

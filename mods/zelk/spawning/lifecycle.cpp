@@ -25,7 +25,7 @@ void remove(Mob& mob, std::optional<std::string_view> reason) {
         zelk_rtd.log(LOGLEVEL_NOTICE, "ZELK: removing ", mob.data.name, " at ", printpos(mob.position()),
                      " due to: ", *reason);
     }
-    zelk_rtd.mob_preserve.handle_remove(mob, reason);
+    if (mob.replaced != Predecessor::staying) zelk_rtd.mob_preserve.handle_remove(mob, reason);
     zelk_lifebar::del(mob.lifebar);
     mob.object.remove();
 }
@@ -36,44 +36,55 @@ void remove_uninitialized(Mob& mob, const PermanentData& saved) {
     remove(mob, "remove uninitialized");
 }
 
-Mob* replace_entity(Mob& mob, std::string_view name, Age age) {
+Object replace_entity(Mob& mob, std::string_view name, Age age) {
     Runtime& zelk_rtd = mob.zelk_rtd;
     const EntityDef* new_type = zelk_rtd.registry.entity_def(name);
     if (!new_type) {
         zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: replace_entity: Bug no ", name, " is registred");
-        return nullptr;
+        return {};
     }
     if (name == mob.kind.name) {
         zelk_rtd.log(LOGLEVEL_INFO, "ZELK: not replacing ", name, " by entity of same type!");
-        return nullptr;
+        return {};
     }
 
-    if (age == Age::restart) mob.dynamic_data.spawning.original_spawntime = zelk_rtd.zelk_get_current_time();
+    // The heir comes first, so that the mob lives on as it was if the heir cannot live there.
+    SpawningData& origin = mob.dynamic_data.spawning;
+    const Seconds spawntime = origin.original_spawntime;
+    if (age == Age::restart) origin.original_spawntime = zelk_rtd.zelk_get_current_time();
+    const std::vector<std::string> memberships = zelk_factions::cleanupentity(mob).texts();
     zelk_factions::leave_all(mob);  // a wolf that is tamed does not stay in the pack
-    // With the old mob's text the new one is saved, or stashed, as its owner's even if its activation does not
-    // complete.
-    const std::string staticdata = mob.get_staticdata();
+    // With the mob's text the heir is saved, or stashed, as its owner's even if its activation does not complete, and
+    // a kind that is disabled keeps it until the kind is back.
     const Vec3 pos = mob.getbasepos().above(-new_type->collisionbox.y1);
-    remove(mob, "replaced");
-    Inheritance inheritance{std::move(mob.dynamic_data), mob.object.hp(), mob.object.yaw()};
-
-    Mob* heir = add_replacement(zelk_rtd, name, pos, staticdata).entity<Mob>();
-    if (!heir) {
+    const Object heir = add_replacement(zelk_rtd, name, pos, mob.get_staticdata(), Predecessor::staying);
+    if (heir.is_removed()) {
         zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: replace_entity 4 : Bug no ", name, " has been created");
-    } else if (heir->is_active()) {
-        inherit(*heir, std::move(inheritance));
-    } else if (heir->is_pending()) {
+        origin.original_spawntime = spawntime;
+        zelk_factions::setupentity(mob, memberships);
+        return {};
+    }
+
+    Mob* successor = heir.entity<Mob>();
+    if (successor) successor->replaced = Predecessor::leaving;
+    Inheritance inheritance{{}, mob.object.hp(), mob.object.yaw()};
+    remove(mob, "replaced");
+    inheritance.data = std::move(mob.dynamic_data);
+    if (successor && successor->is_active()) {
+        inherit(*successor, std::move(inheritance));
+    } else {
         zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: replace_entity: dynamic data not set for ", name,
                      " maybe delayed activation?");
-        heir->dyndata_delayed = std::make_unique<Inheritance>(std::move(inheritance));
+        if (successor) successor->dyndata_delayed = std::make_unique<Inheritance>(std::move(inheritance));
     }
     return heir;
 }
 
-Object add_replacement(Runtime& zelk_rtd, std::string_view name, Vec3 pos, std::string_view staticdata) {
-    zelk_rtd.replacing_NOW = true;
+Object add_replacement(Runtime& zelk_rtd, std::string_view name, Vec3 pos, std::string_view staticdata,
+                       Predecessor predecessor) {
+    zelk_rtd.replacing_NOW = predecessor;
     const Object replacement = zelk_rtd.objects.add_entity(pos, name, staticdata);
-    zelk_rtd.replacing_NOW = false;
+    zelk_rtd.replacing_NOW = Predecessor::none;
     return replacement;
 }
 

@@ -22,11 +22,12 @@ void remove_uninitialized(Mob&, const PermanentData& saved);
 
 enum class Age { restart, preserve };
 
-// Exchanges a mob for one of another kind, with its health, yaw, owner and as much else as that kind can use.
-// Null if there is no such other kind, in which case nothing changes.
-Mob* replace_entity(Mob&, std::string_view name, Age = Age::restart);
+// Exchanges a mob for one of another kind, with its health, yaw, owner and as much else as that kind can use. A null
+// handle if there is no such other kind, or if the new one cannot live where the mob stands; then the mob stays as it
+// was.
+Object replace_entity(Mob&, std::string_view name, Age = Age::restart);
 
-// Creates an entity on the spot of one that is leaving, which then does not count as being in its way.
-Object add_replacement(Runtime&, std::string_view name, Vec3 pos, std::string_view staticdata);
+// Creates an entity on the spot of another, which then does not count as being in its way.
+Object add_replacement(Runtime&, std::string_view name, Vec3 pos, std::string_view staticdata, Predecessor);
 
 }  // namespace orvane::zelk::spawning

@@ -1,6 +1,7 @@
 // The hinge between a kind's spawn entries and the algorithms that they name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,13 @@ struct SpawnData : SpawnEntry {
     std::string name;
     const MobKind& kind;  // whose crowd it counts
     const Environment& environment;
+};
+
+// What a mob that is being created takes the place of.
+enum class Predecessor : std::uint8_t {
+    none,
+    leaving,  // an entity that goes whatever becomes of the new one
+    staying,  // a mob that stays if the new one does not come alive, which is then nobody's loss
 };
 
 struct SpawnAlgorithm {

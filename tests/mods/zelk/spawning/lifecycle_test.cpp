@@ -87,7 +87,7 @@ TEST_F(Lifecycle, AnHeirHasTheOldLifeAndItsOwnHooksEvenIfItsActivationWaits) {
             old.set_hp(4);
             old.set_yaw(2);
             if (delayed) zelk_rtd().zelk_step_quota.charge(StepQuota::budget);
-            heir = spawning::replace_entity(mob(old), "test:singer")->object;
+            heir = spawning::replace_entity(mob(old), "test:singer");
             EXPECT_EQ(!active_mob(heir), delayed);
         });
         step();
@@ -107,6 +107,75 @@ TEST_F(Lifecycle, AnHeirHasTheOldLifeAndItsOwnHooksEvenIfItsActivationWaits) {
         spawning::remove(mob(heir), "killed");
         step();
     }
+}
+
+// A calf that grows up where two players stand in its way, and a sheep that is shorn into a fish on land.
+TEST_F(Lifecycle, AMobWhoseHeirCannotLiveWhereItStandsStaysAsItWas) {
+    MobDefinition calf = named("calf", walker());
+    calf.auto_transform = AutoTransform{.delay = 10, .result = "test:grown"};
+    calf.factions.member = {"herd"};
+    MobDefinition sheep = named("sheep", walker());
+    sheep.harvest = Harvest{
+        .tool = "default:axe_wood", .max_tool_usage = 10, .result = "default:dirt", .transforms_to = "test:swimmer"};
+    start_in_game({calf, sheep, named("grown", walker()), swimmer()}, {.mods = {"factions"}});
+    const Object young = place_mob("test:calf", {5, 0, 5}), woolly = place_mob("test:sheep", {-5, 0, 5});
+    const Seconds born = mob(young).dynamic_data.spawning.original_spawntime;
+    const Vec3 heirs_place = young.position().value().above(0.5);  // where the box of the grown one would rest
+    join("bob", heirs_place);
+    join("carol", heirs_place);
+    as("alice");
+    wield("default:axe_wood");
+    wait(12);
+    punch(woolly);
+
+    EXPECT_THAT(mobs("test:calf"), ElementsAre(young));
+    EXPECT_THAT(mobs("test:sheep"), ElementsAre(woolly));
+    EXPECT_TRUE(objects("test:grown").empty() && objects("test:swimmer").empty());
+    EXPECT_EQ(mob(young).dynamic_data.spawning.original_spawntime, born);
+    EXPECT_TRUE(mob(young).is_owned_by(player()));
+    EXPECT_THAT(zelk_rtd().faction_service->get_factions(young), ElementsAre("herd"));
+    EXPECT_EQ(count("default:dirt"), 0);
+    EXPECT_EQ(wielded().wear, 0);
+    EXPECT_TRUE(logged("ZELK: replace_entity 4 : Bug no test:grown has been created"));
+    EXPECT_TRUE(logged("ZELK: replace_entity 4 : Bug no test:swimmer has been created"));
+    EXPECT_FALSE(logged("due to: replaced"));
+    const Value stash = zelk_rtd().settings.get_serialized("zelk_preserve_mobs");  // for heirs that never were
+    EXPECT_TRUE(!stash.list() || stash.list()->empty());
+
+    for (const char* bystander : {"bob", "carol"}) {
+        as(bystander);
+        leave();
+    }
+    wait(1);
+    EXPECT_THAT(mobs("test:grown"), testing::SizeIs(1));
+    EXPECT_TRUE(mobs("test:calf").empty());
+}
+
+TEST_F(Lifecycle, AMobThatGrowsIntoADisabledKindIsKeptForItUnlessSuchMobsAreDeleted) {
+    MobDefinition calf = named("calf", walker());
+    calf.auto_transform = AutoTransform{.delay = 10, .result = "test:grown"};
+    start_in_game({calf, named("grown", walker())});
+    const auto disable_grown_ones = [&](bool deleted) {
+        zelk_rtd().settings.set_serialized("zelk_blacklist", std::vector<std::string>{"test:grown"});
+        set_switch("zelk_delete_disabled_mobs", deleted);
+        restart();
+    };
+
+    disable_grown_ones(false);
+    place_mob("test:calf", {5, 0, 5});
+    wait(12);
+    EXPECT_THAT(objects("test:grown"), testing::SizeIs(1));
+    EXPECT_TRUE(mobs("test:calf").empty());
+    zelk_rtd().settings.set_serialized("zelk_blacklist", std::vector<std::string>{});
+    restart();
+    ASSERT_THAT(mobs("test:grown"), testing::SizeIs(1));
+    EXPECT_TRUE(mob(mobs("test:grown")[0]).is_owned_by(player()));
+
+    disable_grown_ones(true);
+    place_mob("test:calf", {5, 0, 5});
+    wait(12);
+    EXPECT_THAT(mobs("test:calf"), testing::SizeIs(1));
+    EXPECT_TRUE(objects("test:grown").empty());
 }
 
 TEST_F(Lifecycle, ReplacingByTheSameOrAnUnknownKindChangesNothing) {
