@@ -20,7 +20,7 @@ bool wields(const Player& player, std::string_view tool) {
     return player && !tool.empty() && player.wielded_item().name == tool;
 }
 
-// What does not fit is not given.
+// What does not fit is not given: a product is not worth a refusal.
 void give(const Player& player, std::string_view item) {
     if (!item.empty()) player.inventory().add_item("main", str(item, " 1"));
 }
@@ -32,7 +32,12 @@ void catch_mob(Mob& mob, const Player& player) {
         return mob.zelk_rtd.zelk_bug_warning(LOGLEVEL_ERROR,
                                              "ZELK: BUG!!! player is wearing a item he doesn't have in inventory!!!");
     }
-    give(player, mob.data.generic.addoncatch.value_or(mob.kind.name));
+    // A mob that does not fit stays where it is and the tool comes back, so that nothing caught is lost.
+    const std::string_view item = mob.data.generic.addoncatch.value_or(mob.kind.name);
+    if (!item.empty() && !player.inventory().add_item("main", str(item, " 1")).empty()) {
+        if (catching.consumed) player.inventory().add_item("main", {catching.tool, 1});
+        return;
+    }
     spawning::remove(mob, "cought");
 }
 

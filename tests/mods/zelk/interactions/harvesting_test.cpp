@@ -49,13 +49,20 @@ TEST_F(Harvesting, ACatchGivesTheMobItemOrItsSubstitute) {
     EXPECT_EQ(hits, 0);
 }
 
-TEST_F(Harvesting, WhatDoesNotFitIsNotGiven) {
-    const Object cow = place_mob("test:cow", {2, 0, 0});
+// The last lasso's slot is free once the lasso is used, so that catch fits.
+TEST_F(Harvesting, AMobThatDoesNotFitIsNotCaught) {
+    const Object cow = place_mob("test:cow", {2, 0, 0}), calf = place_mob("test:cow", {-2, 0, 0});
     wield("test:lasso 2");
     fill_up();
     punch(cow);
-    EXPECT_FALSE(cow);
+    EXPECT_TRUE(cow);
+    EXPECT_EQ(count("test:lasso"), 2);
     EXPECT_EQ(count("test:cow"), 0);
+
+    inventory().remove_item("main", {"test:lasso", 1});
+    punch(calf);
+    EXPECT_FALSE(calf);
+    EXPECT_EQ(count("test:cow"), 1);
     EXPECT_THAT(dropped_items(), IsEmpty());
 }
 
