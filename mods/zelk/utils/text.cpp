@@ -31,7 +31,7 @@ std::string zelk_fixed_size_string(std::string_view text, std::size_t width) {
 }
 
 std::string identity(Object object) {
-    return str("#", static_cast<std::uint64_t>(object.id()));
+    return str("#", object.serial());
 }
 
 std::string dump(std::optional<std::string_view> text) {
