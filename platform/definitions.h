@@ -235,7 +235,6 @@ struct AbmDef {
 struct PrivilegeDef {
     std::string name;
     std::string description;
-    bool give_to_singleplayer = true;
 };
 
 struct ChatCommandDef {

@@ -76,7 +76,6 @@ struct ParticleSpawner {
     Range<Vec3> pos, velocity, acceleration;
     Range<Seconds> lifetime;
     Range<double> size;
-    bool collision_detection = false;
     std::string texture;
 };
 

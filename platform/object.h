@@ -59,6 +59,7 @@ public:
     virtual std::vector<Object> all() = 0;
 
     virtual Host& host() = 0;
+    virtual std::uint64_t serial(ObjectId) const = 0;
     virtual bool exists(ObjectId) const = 0;
     virtual bool is_removed(ObjectId) const = 0;
     virtual void remove(ObjectId) = 0;
@@ -95,6 +96,10 @@ public:
     Object(Objects& objects, ObjectId id) : objects_(&objects), id_(id) {}
 
     ObjectId id() const { return id_; }
+
+    // The number by which people know the object, as in "#2": from 1, in the order of creation. 0 for a null handle.
+    std::uint64_t serial() const { return read(&Objects::serial); }
+
     bool operator==(const Object& other) const { return id_ == other.id_; }
 
     // A removed object takes no more steps or punches, but exists until the outermost callback returns.

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -111,6 +113,9 @@ struct Area {
 // A position's text form, "(1,2,3)".
 void append(std::string& text, Vec3 pos);
 void append(std::string& text, NodePos pos);
+
+// "x,y,z" as a person types a position, with finite numbers. It may lie outside the world.
+std::optional<Vec3> parse_position(std::string_view text);
 
 // The horizontal facing nearest to a direction: 0 is +z, 1 is +x, 2 is -z, 3 is -x.
 int dir_to_facedir(Vec3 direction);

@@ -67,7 +67,7 @@ public:
 
     EntitySnapshot snapshot();
 
-    // People know an object by serial_of() its id, which counts from 1. A null handle when it is gone.
+    // The object of that Object::serial(); a null handle when it is gone.
     Object with_serial(std::uint64_t serial);
     ObjectDetails inspect(ObjectId);
     std::size_t count() const { return bodies_.size(); }
@@ -84,6 +84,7 @@ public:
     void remove(ObjectId) override;
     Entity* entity(ObjectId) const override;
     const EntityDef* entity_def(ObjectId) const override;
+    std::uint64_t serial(ObjectId id) const override { return serial_of(id); }
     std::string_view player_name(ObjectId) const override;
     std::optional<Vec3> position(ObjectId) const override;
     void set_position(ObjectId, Vec3) override;  // an attached object stays with its parent

@@ -54,9 +54,7 @@ Player PlayerManager::connect(std::string_view name, PlayerRecord record) {
     if (!player) throw std::runtime_error("expected a position inside the world");
 
     if (name == singleplayer_name) {
-        for (const PrivilegeDef& privilege : registry_.privileges()) {
-            if (privilege.give_to_singleplayer) record.privileges.insert(privilege.name);
-        }
+        for (const PrivilegeDef& privilege : registry_.privileges()) record.privileges.insert(privilege.name);
     }
     connections_.emplace(
         name,

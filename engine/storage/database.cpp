@@ -2,9 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -15,6 +21,37 @@ namespace {
 
 // Long enough for another server to take the world or let it go, short enough for a refusal to come soon.
 constexpr int busy_wait_ms = 200;
+
+// Tells apart two files that differ anywhere, as fast as they can be read. Each lane follows every fourth word, and
+// each of its steps is one to one, so a word that differs always changes its lane.
+class Digest {
+public:
+    static constexpr std::size_t stride = 32;  // bytes, a word for each lane
+
+    // All but the last piece are whole strides long.
+    void add(const unsigned char* bytes, std::size_t size) {
+        bytes_ += size;
+        for (; size >= stride; bytes += stride, size -= stride) mix(bytes);
+        if (size == 0) return;
+        std::array<unsigned char, stride> last{};
+        std::memcpy(last.data(), bytes, size);
+        mix(last.data());
+    }
+
+    std::string text() const { return str(bytes_, " ", lanes_[0], " ", lanes_[1], " ", lanes_[2], " ", lanes_[3]); }
+
+private:
+    void mix(const unsigned char* words) {
+        for (std::size_t lane = 0; lane < lanes_.size(); ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, words + lane * sizeof word, sizeof word);
+            lanes_[lane] = std::rotl(lanes_[lane] ^ word * 0x9e3779b97f4a7c15, 31) * 0xbf58476d1ce4e5b9;
+        }
+    }
+
+    std::array<std::uint64_t, 4> lanes_{1, 2, 3, 4};
+    std::uint64_t bytes_ = 0;
+};
 
 int bind(sqlite3_stmt* statement, int index, std::int64_t number) {
     return sqlite3_bind_int64(statement, index, number);
@@ -44,7 +81,6 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(std::string path, Durability durability) : path_(std::move(path)) {
-    // A relative path that begins with "file:" would be read as a URI.
     const std::filesystem::path file = std::filesystem::absolute(path_);
     // SQLite takes a file of one byte for an empty one.
     if (std::error_code error; std::filesystem::file_size(file, error) == 1) report_damage("it is cut short");
@@ -53,9 +89,39 @@ Database::Database(std::string path, Durability durability) : path_(std::move(pa
         throw DatabaseError(str(path_, " cannot be written: ", std::generic_category().message(errno)));
     }
 
+    connect(SQLITE_OPEN_CREATE, durability);
+    transaction([this] {  // also takes the lock, and fails if the file cannot be written
+        if (is_as_last_closed()) return;
+        if (const auto damage = structure_damage()) report_damage(*damage);
+    });
+}
+
+// The check reads what reached the disk, on a connection that keeps none of it in memory.
+Database::~Database() {
+    try {
+        statements_.clear();
+        connection_.reset();  // which writes back the journal, and removes it
+        connect(0, Durability::kill);
+        std::string sealed;
+        transaction([&] {
+            if (!structure_damage()) sealed = fingerprint();  // else the next opening reports it
+        });
+        statements_.clear();
+        connection_.reset();
+        std::error_code error;
+        if (sealed.empty() || std::filesystem::exists(path_ + "-wal", error) || error) return;
+        std::ofstream(seal_path()) << sealed << '\n';
+    } catch (const std::exception&) {
+        // Without a seal the next opening checks the whole structure.
+    }
+}
+
+void Database::connect(int create, Durability durability) {
+    // A relative path that begins with "file:" would be read as a URI.
+    const std::filesystem::path file = std::filesystem::absolute(path_);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     expect(result, SQLITE_OK);
     // Two servers that start together would otherwise each find the other's passing lock, and both give up.
@@ -67,15 +133,47 @@ Database::Database(std::string path, Durability durability) : path_(std::move(pa
     run("PRAGMA journal_size_limit = 4194304");
     run("PRAGMA cache_size = -512");  // in KiB; what is read often is in memory as the map anyway
     run("PRAGMA cell_size_check = ON");
-    transaction([this] { check_structure(); });  // also takes the lock, and fails if the file cannot be written
 }
 
-// In a broken tree a row may seem never to have existed, and writing to one spreads the damage.
-void Database::check_structure() {
-    run("PRAGMA integrity_check(1)", {}, [this](const Row& verdict) {
+// In a broken tree a row may seem never to have existed, and writing to one spreads the damage. On a large world the
+// check takes longer than a start may, so it is made when the file is closed, and its verdict is sealed with the
+// file's fingerprint. An opening repeats it only when the file differs from the sealed one: after a kill, or when
+// anything else has written to it.
+std::optional<std::string> Database::structure_damage() {
+    std::optional<std::string> damage;
+    run("PRAGMA integrity_check(1)", {}, [&](const Row& verdict) {
         const std::string_view text = verdict.bytes(0);
-        if (text != "ok") report_damage(text.substr(text.rfind('\n') + 1));
+        if (text != "ok") damage = text.substr(text.rfind('\n') + 1);
     });
+    return damage;
+}
+
+// A seal holds for one opening: whatever the run does is checked afresh when it closes the file.
+bool Database::is_as_last_closed() {
+    std::string sealed;
+    std::getline(std::ifstream(seal_path()), sealed);
+    std::error_code error;
+    std::filesystem::remove(seal_path(), error);
+    const auto journal = std::filesystem::file_size(path_ + "-wal", error);
+    if (!error && journal > 0) return false;  // changes of a run that was cut short
+    return !sealed.empty() && sealed == fingerprint();
+}
+
+// Read through the connection's own handle: closing another would drop the locks that it holds.
+std::string Database::fingerprint() {
+    sqlite3_file* file = nullptr;
+    expect(sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file), SQLITE_OK);
+    sqlite3_int64 size = 0;
+    expect(file->pMethods->xFileSize(file, &size), SQLITE_OK);
+    Digest digest;
+    std::vector<unsigned char> chunk(std::size_t{1} << 20);
+    for (sqlite3_int64 at = 0; at < size; at += static_cast<sqlite3_int64>(chunk.size())) {
+        const auto length =
+            static_cast<int>(std::min<sqlite3_int64>(static_cast<sqlite3_int64>(chunk.size()), size - at));
+        expect(file->pMethods->xRead(file, chunk.data(), length, at), SQLITE_OK);
+        digest.add(chunk.data(), static_cast<std::size_t>(length));
+    }
+    return digest.text();
 }
 
 void Database::run(std::string_view sql, std::initializer_list<Parameter> parameters,

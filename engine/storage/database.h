@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +44,11 @@ public:
     // Creates a file that is missing, and refuses one whose structure is damaged.
     explicit Database(std::string path, Durability = Durability::power_cut);
 
+    // Checks the structure once more, so that the next opening can trust a file that nothing has touched since.
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
     // `sql` is one statement, and a literal: it is compiled once and known by its text from then on.
     void run(std::string_view sql, std::initializer_list<Parameter> = {},
              const std::function<void(const Row&)>& for_each_row = {});
@@ -61,7 +67,11 @@ private:
         void operator()(sqlite3_stmt*) const;
     };
 
-    void check_structure();
+    void connect(int create, Durability);
+    std::optional<std::string> structure_damage();
+    bool is_as_last_closed();
+    std::string fingerprint();
+    std::string seal_path() const { return path_ + "-sealed"; }
     sqlite3_stmt* compiled(std::string_view sql);
     void expect(int result, int expected) const;
     [[noreturn]] void report_damage(std::string_view detail) const;

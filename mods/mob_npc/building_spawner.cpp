@@ -45,8 +45,8 @@ public:
 
         const auto words = split(param, ' ');
         if (words.size() != 2 && words.size() != 3) return refuse("invalid parameter count: ", words.size());
-        const auto pos = zelk::parse_position(words[0]);
-        if (!pos) return refuse("invalid position");
+        const auto pos = parse_position(words[0]);
+        if (!pos || !in_world(*pos)) return refuse("invalid position");
         const auto number = parse_number(words[1]);
         if (!number) return refuse("invalid blueprintnumber");
         const int place = parse_int(words[1]).value_or(0);

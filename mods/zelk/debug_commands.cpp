@@ -33,7 +33,7 @@ void spawn_mob(Runtime& zelk_rtd, const Player& caller, std::string_view param) 
     if (!zelk_is_known_mob(zelk_rtd, words[0])) return reply(str("Unknown mob name >", words[0], "<"));
     if (words.size() == 1) {
         if (const auto pos = caller.position()) spawn_near(zelk_rtd, words[0], *pos);
-    } else if (const auto pos = parse_position(words[1])) {
+    } else if (const auto pos = parse_position(words[1]); pos && in_world(*pos)) {
         spawning::spawn_and_check(zelk_rtd, words[0], *pos, spawn_cause);
     } else {
         reply(usage);

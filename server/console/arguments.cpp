@@ -31,14 +31,6 @@ std::string unquote(std::string_view word) {
 
 }  // namespace
 
-std::optional<Vec3> parse_position(std::string_view text) {
-    const std::vector<std::string_view> pieces = split(text, ',', EmptyPieces::keep);
-    if (pieces.size() != 3) return std::nullopt;
-    const auto x = parse_number(pieces[0]), y = parse_number(pieces[1]), z = parse_number(pieces[2]);
-    if (!x || !y || !z) return std::nullopt;
-    return Vec3{*x, *y, *z};
-}
-
 Arguments::Arguments(std::string_view line) {
     for (std::size_t start; (start = line.find_first_not_of(blanks)) != line.npos;) {
         const std::string_view text = line.substr(start, word_length(line.substr(start)));

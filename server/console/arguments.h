@@ -29,9 +29,6 @@ std::optional<Integer> parse_whole(std::string_view text) {
     return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
-// "x,y,z" with finite numbers, wherever that may lie.
-std::optional<Vec3> parse_position(std::string_view text);
-
 // The words of a line, read from left to right. A reader that does not find what it expects throws UsageError.
 // `what` is the word's name in the command's usage.
 class Arguments {

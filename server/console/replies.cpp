@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/objects/body.h"
 #include "platform/text.h"
 #include "server/console/layout.h"
 
@@ -22,7 +21,7 @@ Value position_value(Vec3 pos) {
 
 Value id_value(Object object) {
     if (object.id() == ObjectId::none) return {};
-    return static_cast<double>(engine::serial_of(object.id()));
+    return static_cast<double>(object.serial());
 }
 
 Value stack_value(const ItemStack& stack) {

@@ -10,14 +10,6 @@ std::string printpos(std::optional<Vec3> pos) {
     return str(Vec3{rounded(pos->x), rounded(pos->y), rounded(pos->z)});
 }
 
-std::optional<Vec3> parse_position(std::string_view text) {
-    const auto parts = split(text, ',');
-    if (parts.size() != 3) return std::nullopt;
-    const auto x = parse_number(parts[0]), y = parse_number(parts[1]), z = parse_number(parts[2]);
-    if (!x || !y || !z || !in_world(Vec3{*x, *y, *z})) return std::nullopt;
-    return Vec3{*x, *y, *z};
-}
-
 std::string zelk_fixed_size_string(std::string_view text, std::size_t width) {
     std::string fitted;
     std::size_t characters = 0;
@@ -31,7 +23,7 @@ std::string zelk_fixed_size_string(std::string_view text, std::size_t width) {
 }
 
 std::string identity(Object object) {
-    return str("#", static_cast<std::uint64_t>(object.id()));
+    return str("#", object.serial());
 }
 
 std::string dump(std::optional<std::string_view> text) {

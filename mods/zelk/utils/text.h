@@ -12,13 +12,10 @@ namespace orvane::zelk {
 // A position to two decimals, for people to read.
 std::string printpos(std::optional<Vec3> pos);
 
-// "x,y,z" as a player types it. Absent unless it names a point in the world.
-std::optional<Vec3> parse_position(std::string_view text);
-
 // The text, cut or filled with blanks to exactly `width` characters.
 std::string zelk_fixed_size_string(std::string_view text, std::size_t width);
 
-// "#17": names an object in log and console lines.
+// "#17": names an object in log and console lines by the number that the console knows it by.
 std::string identity(Object object);
 
 // A value as debug listings show it: texts in quotes, and "nil" for an absent one.

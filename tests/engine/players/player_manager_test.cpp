@@ -23,15 +23,15 @@ TEST_F(PlayerTest, OnlyWellFormedFreeNamesMayJoin) {
     EXPECT_EQ(host().objects().all().size(), 1);
 }
 
-TEST_F(PlayerTest, TheSinglePlayerGetsThePrivilegesMeantForThem) {
+TEST_F(PlayerTest, TheSinglePlayerGetsEveryPrivilege) {
     start({.load =
                [](Host& host) {
                    host.registry().register_privilege({.name = "fly"});
-                   host.registry().register_privilege({.name = "ban", .give_to_singleplayer = false});
+                   host.registry().register_privilege({.name = "ban"});
                },
            .singleplayer = true});
     EXPECT_TRUE(player().has_privilege("fly"));
-    EXPECT_FALSE(player().has_privilege("ban"));
+    EXPECT_TRUE(player().has_privilege("ban"));
     EXPECT_FALSE(join("guest").has_privilege("fly"));
 }
 

@@ -110,6 +110,19 @@ TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
     expect_refusal("format version 99");
 }
 
+// A world that was closed cleanly opens without the long check of its structure, so that check must see what reached
+// the disk, whatever else wrote to it meanwhile.
+TEST_F(Trouble, DamageDoneWhileTheServerRunsIsRefusedAtTheNextStart) {
+    restart(with_keepsakes());
+    const std::string sound = file_content();
+    constexpr std::size_t page = 4096;
+    std::fstream file(database(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(sound.size() - page));
+    file << std::string(200, '?') << std::flush;
+    stop();
+    expect_refusal("is damaged");
+}
+
 // The administrator ignores permissions, so only another user sees this.
 TEST_F(Trouble, AWorldThatCannotBeWrittenIsRefusedByName) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the administrator";

@@ -142,7 +142,7 @@ TEST_F(Menus, SpawnmobTakesOnlyAKnownKindAndAPlaceInTheWorld) {
     command("/spawnmob test:walker 5,1,5");
     grant("zelkw_admin");
     for (const char* param : {"", "test:walker 1,2", "test:walker 1,2,x", "test:walker 1, 2,3", "test:walker nan,1,1",
-                              "test:walker 1,inf,1", "test:walker 1,1,40000"}) {
+                              "test:walker 1,inf,1", "test:walker 1,1,40000", "test:walker 1,,2,3"}) {
         output.chat.clear();
         command(str("/spawnmob ", param));
         EXPECT_THAT(chat(), ElementsAre("Usage: /spawnmob <mobname> <X,Y,Z> ")) << param;

@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/engine.h"
+#include "engine/objects/object_store.h"
 #include "tests/mods/zelk/test_kinds.h"
+#include "zelk/debug.h"
 #include "zelk/utils/generic_functions.h"
 
 namespace orvane::test {
@@ -140,6 +143,21 @@ TEST_F(BaseServices, TimedCallsFeedTheStatisticsTheHistogramAndTheSlowCallWarnin
     wait(5);
     EXPECT_EQ(statistics.total.current, 0);
     EXPECT_NEAR(statistics.total.maxabs, 500, 6);
+}
+
+// An operator reads a mob's number in a debug line and types it at the console.
+TEST_F(BaseServices, DebugLinesNameAMobByItsNumberAtTheConsole) {
+    start_with({walker()});
+    place_mob("test:walker", {3, 0, 0});
+    const Object sheep = place_mob("test:walker", {5, 0, 5});
+    output.prints.clear();
+    zelk_debug::rightclick_callback(mob(sheep), player());
+    ASSERT_FALSE(output.prints.empty());
+    const std::string& first = output.prints.front();
+    ASSERT_THAT(first, testing::StartsWith("ZELK: walker #"));
+    const auto number = parse_int(split(first, ' ').at(2).substr(1));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(engine().object_store().with_serial(*number), sheep);
 }
 
 }  // namespace
