@@ -33,7 +33,7 @@ void catch_mob(Mob& mob, const Player& player) {
                                              "ZELK: BUG!!! player is wearing a item he doesn't have in inventory!!!");
     }
     // A mob that does not fit stays where it is and the tool comes back, so that nothing caught is lost.
-    const std::string_view item = mob.data.generic.addoncatch.value_or(mob.kind.name);
+    const std::string item = mob.data.generic.addoncatch.value_or(mob.kind.name);
     if (!item.empty() && !player.inventory().add_item("main", str(item, " 1")).empty()) {
         if (catching.consumed) player.inventory().add_item("main", {catching.tool, 1});
         return;
