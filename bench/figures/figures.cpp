@@ -66,6 +66,10 @@ struct HerdFigures {
     std::size_t mobs = 0;
 };
 
+std::ptrdiff_t count_sheep(World& world) {
+    return std::ranges::count(world.objects(sheep), sheep, &Object::entity_name);  // not shorn ones or spawners
+}
+
 HerdFigures measure_herd(int size) {
     constexpr double width = 200, warm_up = 120, measured = 30;
     World world(whole_game({.settings = {{"view_range", "80"}}}));
@@ -73,7 +77,7 @@ HerdFigures measure_herd(int size) {
     world.wait(5);
 
     const double heap_before = heap_bytes();
-    const auto wild_sheep = std::ssize(world.objects(sheep));
+    const auto wild_sheep = count_sheep(world);
     int refused = 0;
     const int per_row = static_cast<int>(std::ceil(std::sqrt(size)));
     const double spacing = width / per_row;
@@ -97,7 +101,7 @@ HerdFigures measure_herd(int size) {
     const double spent = cpu_seconds() - start;
     figures.mobs = world.objects(zelk::zelk_lifebar::entity_name).size();
     // Those by the edge of the pasture may have wandered out of the loaded map.
-    const auto gone = wild_sheep + size - refused - std::ssize(world.objects(sheep));
+    const auto gone = wild_sheep + size - refused - count_sheep(world);
     if (refused + gone > 0) {
         std::printf(
             "  (of the %d sheep, %d stood in a wall and were refused, and %td wandered out of the loaded map)\n", size,
