@@ -38,8 +38,9 @@ bool spawn_swimmer(const SpawnContext& context, NodePos near, const Waters& wate
 bool place_spawner(const SpawnContext& context, Column column, const Waters& waters) {
     const Runtime& zelk_rtd = context.zelk_rtd;
     // Water that only begins on top of the column is for the chunk above.
-    if (zelk_rtd.map.find_nodes({column.at(column.min_y), column.at(column.max_y)}, zelk_rtd.water).empty())
+    if (zelk_rtd.map.find_nodes({column.at(column.min_y), column.at(column.max_y)}, zelk_rtd.water).empty()) {
         return false;
+    }
     const auto pos = find_water(zelk_rtd, column, waters);
     return pos && context.create_spawner(*pos);
 }
