@@ -34,7 +34,7 @@ public:
         if (!zelk_rtd_.random.chance(house_chance)) return false;
         const House& house = zelk_rtd_.random.pick(houses_);
         if (!spawnpositions_.checkdistance(ground, entry.density)) return false;
-        if (!builder(ground.center(), house, entry.name)) return false;
+        if (!builder(ground.center(), house, entry.kind.name)) return false;
         spawnpositions_.add(ground);
         return true;
     }
@@ -108,7 +108,7 @@ private:
 
 void mob_npc_spawn_building(const std::shared_ptr<Spawner>& spawner, zelk::Runtime& zelk_rtd,
                             const std::shared_ptr<const zelk::SpawnData>& entry) {
-    zelk_rtd.log(zelk::LOGLEVEL_INFO, "ZELK:\tspawn_building spawner for mob ", entry->name);
+    zelk_rtd.log(zelk::LOGLEVEL_INFO, "ZELK:\tspawn_building spawner for mob ", entry->kind.name);
     const auto settle = [spawner, entry](NodePos ground) { return spawner->try_to_settle(*entry, ground); };
     zelk::spawning::spawn_at_mapgen(zelk_rtd, entry, settle, zelk::zelk_get_sunlight_surface, effort);
 }

@@ -112,21 +112,21 @@ int divide_mapgen(Runtime& zelk_rtd, const Area& chunk, const SpawnData& entry, 
 int divide_mapgen_entity(Runtime& zelk_rtd, const Area& chunk, const SpawnData& entry,
                          const SpawnerPlacementFunction& spawnfunc, int maxtries) {
     return walk_cells(zelk_rtd, chunk, entry.density, [&](const Cell& cell) {
-        return zelk_spawner_around(zelk_rtd, entry.name, center_of(zelk_rtd, cell), entry.density) == 0 &&
+        return zelk_spawner_around(zelk_rtd, entry.kind.name, center_of(zelk_rtd, cell), entry.density) == 0 &&
                try_columns(zelk_rtd.random, cell, maxtries, spawnfunc);
     });
 }
 
 void spawn_at_mapgen(Runtime& zelk_rtd, std::shared_ptr<const SpawnData> entry, MobSpawnFunction spawnfunc,
                      SurfaceFunction surfacefunc, MapgenEffort effort) {
-    walk_new_chunks(zelk_rtd, entry->name, effort, [=, &zelk_rtd](const Area& chunk, int maxtries) {
+    walk_new_chunks(zelk_rtd, entry->kind.name, effort, [=, &zelk_rtd](const Area& chunk, int maxtries) {
         return divide_mapgen(zelk_rtd, chunk, *entry, spawnfunc, surfacefunc, maxtries);
     });
 }
 
 void place_spawners_at_mapgen(Runtime& zelk_rtd, std::shared_ptr<const SpawnData> entry,
                               SpawnerPlacementFunction spawnfunc, MapgenEffort effort) {
-    walk_new_chunks(zelk_rtd, entry->name, effort, [=, &zelk_rtd](const Area& chunk, int maxtries) {
+    walk_new_chunks(zelk_rtd, entry->kind.name, effort, [=, &zelk_rtd](const Area& chunk, int maxtries) {
         return divide_mapgen_entity(zelk_rtd, chunk, *entry, spawnfunc, maxtries);
     });
 }

@@ -82,7 +82,7 @@ void spawning::register_spawner_entity(Runtime& zelk_rtd, SpawnerType spawner_ty
     require_field(*type->entry, type->entry->respawndelay.has_value(), "a respawndelay");
     const bool visible = zelk_rtd.switches.zelk_show_spawners;
     zelk_rtd.registry.register_entity({
-        .name = spawner_name(type->entry->name, type->suffix),
+        .name = spawner_name(type->entry->kind.name, type->suffix),
         .collisionbox = visible ? full_node_box : Box{},
         .groups = {{"zelk_spawner", 1}},
         .look = {.textures = {visible ? "spawner.png" : invisible_texture}},

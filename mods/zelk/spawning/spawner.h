@@ -28,7 +28,7 @@ public:
     void on_step(Seconds) override;
     void on_punch(const Punch&) override;
 
-    const std::string& spawner_mob_name() const { return type_->entry->name; }
+    const std::string& spawner_mob_name() const { return type_->entry->kind.name; }
 
     // The time that is left until its next pass.
     Seconds spawner_time_passed() const { return next_pass_ - zelk_rtd_.zelk_get_current_time(); }

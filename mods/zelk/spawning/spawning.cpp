@@ -16,7 +16,7 @@ void zelk_spawner_initialize_none(Runtime&, std::shared_ptr<const SpawnData>) {}
 void setup_algorithm(Runtime& zelk_rtd, const MobKind& kind, const SpawnEntry& entry) {
     const auto algorithm = zelk_rtd.zelk_spawn_algorithms.find(entry.algorithm);
     if (algorithm == zelk_rtd.zelk_spawn_algorithms.end() || !algorithm->second.initialize_spawning) return;
-    const SpawnData spawning_data{entry, kind.name, kind, kind.body.environment};
+    const SpawnData spawning_data{entry, kind, kind.body.environment};
     algorithm->second.initialize_spawning(zelk_rtd, std::make_shared<const SpawnData>(spawning_data));
 }
 
@@ -45,7 +45,7 @@ void register_mob(Runtime& zelk_rtd, const MobKind& kind) {
 }
 
 void require_field(const SpawnData& entry, bool is_given, std::string_view field) {
-    zelk_assert_backtrace(is_given, str(entry.name, " must give ", field, " for ", entry.algorithm));
+    zelk_assert_backtrace(is_given, str(entry.kind.name, " must give ", field, " for ", entry.algorithm));
 }
 
 std::string spawner_name(std::string_view mob_name, std::string_view suffix) {

@@ -15,8 +15,7 @@ class Runtime;
 
 // A spawn entry completed with its kind. Every callback, job and spawner that the entry sets up shares it.
 struct SpawnData : SpawnEntry {
-    std::string name;
-    const MobKind& kind;  // whose crowd it counts
+    const MobKind& kind;  // whose mobs it spawns, and whose crowd it counts
     const Environment& environment;
 };
 

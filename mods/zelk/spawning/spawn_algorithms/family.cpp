@@ -55,7 +55,7 @@ void announce(const Services& zelk_rtd, const PeriodicMode& mode, std::string_vi
 void initialize_periodic(const SpawnContext& context) {
     const SpawnData& entry = *context.entry;
     require_field(entry, entry.rate > 0, "a rate above 0");
-    announce(context.zelk_rtd, context.family->periodic, entry.name);
+    announce(context.zelk_rtd, context.family->periodic, entry.kind.name);
     context.zelk_rtd.registry.register_abm({
         .nodenames = context.family->surfaces,
         .neighbors = entry.environment.description.media,
@@ -68,7 +68,7 @@ void initialize_periodic(const SpawnContext& context) {
 void initialize_mapgen(const SpawnContext& context) {
     const auto& [zelk_rtd, entry, family, surfaces] = context;
     const MapgenMode& mode = family->mapgen;
-    if (!mode.announcement.empty()) zelk_rtd.log(LOGLEVEL_INFO, mode.announcement, entry->name);
+    if (!mode.announcement.empty()) zelk_rtd.log(LOGLEVEL_INFO, mode.announcement, entry->kind.name);
 
     const MobSpawnFunction spawnfunc = std::bind_front(family->spawnfunc, context);
     MapgenEffort effort = mode.effort;
@@ -90,12 +90,12 @@ SpawnAlgorithm algorithm_of(std::shared_ptr<const Family> family, void (*initial
 }  // namespace
 
 bool SpawnContext::create_mob(NodePos pos) const {
-    return create(zelk_rtd, entry->name, pos, family->spawn_text);
+    return create(zelk_rtd, entry->kind.name, pos, family->spawn_text);
 }
 
 bool SpawnContext::create_spawner(NodePos pos) const {
     const SpawnerMode& mode = family->mapgen.spawner.value();
-    return create(zelk_rtd, spawner_name(entry->name, mode.suffix), pos, mode.spawn_text);
+    return create(zelk_rtd, spawner_name(entry->kind.name, mode.suffix), pos, mode.spawn_text);
 }
 
 void register_family(Runtime& zelk_rtd, Family description) {

@@ -21,7 +21,6 @@ class Cells : public ZelkTest {
 protected:
     std::shared_ptr<const zelk::SpawnData> entry(double density) {
         return std::make_shared<const zelk::SpawnData>(zelk::SpawnData{{.density = density},
-                                                                       "test:wild",
                                                                        zelk_rtd().registred_mob_data.at("test:wild"),
                                                                        zelk_rtd().environment_list.at("on_ground_1")});
     }
