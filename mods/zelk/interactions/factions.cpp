@@ -30,10 +30,10 @@ Value cleanupentity(const Mob& mob) {
     return Value::List(names.begin(), names.end());
 }
 
-void leave_all(Mob& mob) {
-    for (const std::string& name : cleanupentity(mob).texts()) {
-        mob.zelk_rtd.faction_service->member_remove(name, mob.object);
-    }
+std::vector<std::string> leave_all(Mob& mob) {
+    std::vector<std::string> left = cleanupentity(mob).texts();
+    for (const std::string& name : left) mob.zelk_rtd.faction_service->member_remove(name, mob.object);
+    return left;
 }
 
 bool config_check(const Mob& mob) {

@@ -1,6 +1,9 @@
 // Ties mobs to the optional faction service. Without that service nothing here has any effect.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "zelk/core/entity.h"
 
 namespace orvane::zelk::zelk_factions {
@@ -17,7 +20,8 @@ void setupentity(Mob&, factions::Names preserved);
 // What the permanent data keeps: a list of names, or an empty text without the service.
 Value cleanupentity(const Mob&);
 
-void leave_all(Mob&);
+// Takes the mob out of all its factions, and gives their names, so that it may join them again.
+std::vector<std::string> leave_all(Mob&);
 
 // The right-click hook, and its form: an owner puts the mob into one of their own factions, or takes it out of one.
 bool config_check(const Mob&);

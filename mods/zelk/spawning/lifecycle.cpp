@@ -52,8 +52,7 @@ Object replace_entity(Mob& mob, std::string_view name, Age age) {
     SpawningData& origin = mob.dynamic_data.spawning;
     const Seconds spawntime = origin.original_spawntime;
     if (age == Age::restart) origin.original_spawntime = zelk_rtd.zelk_get_current_time();
-    const std::vector<std::string> memberships = zelk_factions::cleanupentity(mob).texts();
-    zelk_factions::leave_all(mob);  // a wolf that is tamed does not stay in the pack
+    const std::vector<std::string> memberships = zelk_factions::leave_all(mob);  // a tamed wolf leaves the pack
     // With the mob's text the heir is saved, or stashed, as its owner's even if its activation does not complete, and
     // a kind that is disabled keeps it until the kind is back.
     const Vec3 pos = mob.getbasepos().above(-new_type->collisionbox.y1);
