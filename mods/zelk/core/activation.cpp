@@ -54,6 +54,11 @@ void init_step_and_punch_hooks(Mob& mob, Seconds now) {
     mob.on_punch_hooks = zelk_rtd.on_punch_callbacks.enable_for(mob, now);
 }
 
+// Last at activation, and again once the mob knows its owner, because these checks look at what has been restored.
+void choose_rightclick_hooks(Mob& mob, Seconds now) {
+    mob.on_rightclick_hooks = mob.zelk_rtd.on_rightclick_callbacks.enable_for(mob, now);
+}
+
 void restore_origin(Mob& mob, const PermanentData& saved) {
     SpawningData& spawning = mob.dynamic_data.spawning;
     spawning.spawnpoint = zelk_pos_is_zero(saved.spawnpoint) ? zelk_round_pos(mob.position()) : saved.spawnpoint;
@@ -106,8 +111,7 @@ void come_alive(Mob& mob, const PermanentData& saved) {
     if (generic.custom_on_activate_handler) generic.custom_on_activate_handler(mob);
     if (mob.removed) return;
 
-    // Last, because these checks look at what has been restored.
-    mob.on_rightclick_hooks = zelk_rtd.on_rightclick_callbacks.enable_for(mob, now);
+    choose_rightclick_hooks(mob, now);
     if (zelk_rtd.switches.zelk_lifebar) mob.lifebar = zelk_lifebar::add(mob);
     zelk_lifebar::show_health(mob);
     mob.dynamic_data.initialized = true;
@@ -173,6 +177,8 @@ void record_placement(Mob& mob, Placement placement) {
     mob.dynamic_data.spawning.player_spawned = placement.player_spawned;
     mob.dynamic_data.spawning.spawner = std::move(placement.spawner);
     if (placement.callback) placement.callback(mob);
+    // An owner may be offered what nobody was at activation, such as the mob's factions.
+    if (mob.is_active()) choose_rightclick_hooks(mob, mob.zelk_rtd.zelk_get_current_time());
 }
 
 void inherit(Mob& mob, Inheritance inheritance) {

@@ -27,7 +27,6 @@ void give(const Player& player, std::string_view item) {
 
 void catch_mob(Mob& mob, const Player& player) {
     const Catching& catching = *mob.data.catching;
-    sound::play(mob.zelk_rtd, mob.position(), mob.data.sound.catch_);
     if (catching.consumed && player.inventory().remove_item("main", {catching.tool, 1}).empty()) {
         return mob.zelk_rtd.zelk_bug_warning(LOGLEVEL_ERROR,
                                              "ZELK: BUG!!! player is wearing a item he doesn't have in inventory!!!");
@@ -38,6 +37,8 @@ void catch_mob(Mob& mob, const Player& player) {
         if (catching.consumed) player.inventory().add_item("main", {catching.tool, 1});
         return;
     }
+    // Only a catch that happens sounds like one.
+    sound::play(mob.zelk_rtd, mob.position(), mob.data.sound.catch_);
     spawning::remove(mob, "cought");
 }
 

@@ -43,6 +43,15 @@ void dig_up(Host& host, NodePos pos, Node dug, const Player& digger) {
     for (; height > 0; --height) host.interaction().dig(pos.above(height), digger);
 }
 
+std::function<void(NodePos, const Player&)> mark_placed_by_player(Host& host) {
+    return [&map = host.map()](NodePos pos, const Player& placer) {
+        if (!placer) return;
+        Node node = map.get_node(pos);
+        node.param2 = placed_by_player;
+        map.swap_node(pos, node);
+    };
+}
+
 void register_leaf_decay(Host& host) {
     Registry& registry = host.registry();
     // A trunk may stand where the map is not loaded.

@@ -68,6 +68,19 @@ TEST_F(MobFactions, AMobThatChangesKindHasOnlyTheNewKindsFactions) {
     EXPECT_THAT(factions_of(mobs("test:dog").at(0)), ElementsAre("pets"));
 }
 
+TEST_F(MobFactions, AMobOffersItsOwnerItsFactionsAsSoonAsItIsPlaced) {
+    start_with(wolves(), {.mods = {"factions"}});
+    const Object wolf = place_mob("test:wolf", {3, 0, 0});
+    zelk_rtd().zelk_step_quota.charge(zelk::StepQuota::budget);
+    const Object waited = place_mob("test:wolf", {-3, 0, 0});
+    ASSERT_FALSE(zelk::active_mob(waited));
+    wait(0.1);
+    for (const Object placed : {wolf, waited}) {
+        choose_entry(*this, placed, "Factions");
+        EXPECT_THAT(last_form().text, HasSubstr("Member of factions:"));
+    }
+}
+
 TEST_F(MobFactions, TheOwnerMovesTheMobInAndOutOfTheirOwnFactions) {
     Object wolf = start_with_owned_wolf();
     choose_entry(*this, wolf, "Factions");

@@ -58,12 +58,14 @@ TEST_F(Harvesting, AMobThatDoesNotFitIsNotCaught) {
     EXPECT_TRUE(cow);
     EXPECT_EQ(count("test:lasso"), 2);
     EXPECT_EQ(count("test:cow"), 0);
+    EXPECT_THAT(sounds(), IsEmpty());
 
     inventory().remove_item("main", {"test:lasso", 1});
     punch(calf);
     EXPECT_FALSE(calf);
     EXPECT_EQ(count("test:cow"), 1);
     EXPECT_THAT(dropped_items(), IsEmpty());
+    EXPECT_THAT(sounds(), ElementsAre("caught"));
 }
 
 TEST_F(Harvesting, AnyOtherPunchIsAnAttack) {

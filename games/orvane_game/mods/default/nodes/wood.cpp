@@ -20,7 +20,8 @@ const Species all_species[] = {
      .sapling = "Jungle Sapling"},
 };
 
-void register_species(Registry& registry, const Species& species) {
+void register_species(Host& host, const Species& species) {
+    Registry& registry = host.registry();
     const auto name = [&](std::string_view part) { return str("default:", species.prefix, part); };
     const auto texture = [&](std::string_view part) { return Tile(str("default_", species.prefix, part, ".png")); };
     registry.register_node(trunk({
@@ -49,6 +50,7 @@ void register_species(Registry& registry, const Species& species) {
         .groups = {{"snappy", 3}, {"leafdecay", 3}, {"flammable", 2}, {"leaves", 1}},
         .drop = DropTable{.max_items = 1, .items = {{.item = name("sapling"), .rarity = 20}, {.item = name("leaves")}}},
         .sounds = node_sound_leaves_defaults(),
+        .after_place_node = mark_placed_by_player(host),
     });
     registry.register_node(plant({
         .name = name("sapling"),
@@ -60,10 +62,6 @@ void register_species(Registry& registry, const Species& species) {
 }
 
 NodeDef apple(Host& host) {
-    const Node marked{host.registry().content_id("default:apple"), placed_by_player};
-    const auto mark = [&host, marked](NodePos pos, const Player& placer) {
-        if (placer) host.map().set_node(pos, marked);
-    };
     return plant({
         .name = "default:apple",
         .description = "Apple",
@@ -73,14 +71,14 @@ NodeDef apple(Host& host) {
         .sunlight_propagates = true,
         .groups = {{"fleshy", 3}, {"dig_immediate", 3}, {"flammable", 2}, {"leafdecay", 3}, {"leafdecay_drop", 1}},
         .on_use = item_eat(1),
-        .after_place_node = mark,
+        .after_place_node = mark_placed_by_player(host),
     });
 }
 
 }  // namespace
 
 void register_wood(Host& host) {
-    for (const Species& species : all_species) register_species(host.registry(), species);
+    for (const Species& species : all_species) register_species(host, species);
     host.registry().register_node(apple(host));
 }
 

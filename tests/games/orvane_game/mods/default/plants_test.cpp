@@ -84,17 +84,24 @@ TEST_F(Plants, DiggingAColumnBringsDownWhatStandsOnIt) {
     EXPECT_EQ(count("default:papyrus"), 2);
 }
 
-TEST_F(Plants, LeavesAndApplesFallAwayFromTrunksUnlessAPlayerPlacedTheApple) {
+TEST_F(Plants, LeavesAndApplesFallAwayFromTrunksUnlessAPlayerPlacedThem) {
+    const NodePos hedge{6, 1, 2}, jungle_hedge{6, 1, 6};
     build(spot, "default:apple");
+    build(hedge, "default:leaves");
+    build(jungle_hedge, "default:jungleleaves");
     setnode({9, 5, 9}, "default:apple");
     fill({-25, 5, -25}, {-11, 5, -11}, "default:leaves");
     setnode({-18, 5, -18}, "default:jungletree");
     setnode({47, 5, 0}, "default:leaves");  // its trunk may be beyond the loaded map
+    wait(20);
+    restart();  // what a player placed is told apart by what the world keeps
 
-    const std::size_t spared = 7 * 7 - 1 + 1;
-    ASSERT_TRUE(wait_until([&] { return all("group:leafdecay").size() <= spared + 1; }, 600));
+    const std::size_t spared = 7 * 7 - 1 + 1 + 1;
+    ASSERT_TRUE(wait_until([&] { return all("group:leafdecay").size() <= spared + 2; }, 600));
     wait(60);
     EXPECT_THAT(all("default:leaves"), SizeIs(spared));
+    EXPECT_THAT(all("default:leaves"), testing::Contains(hedge));
+    EXPECT_THAT(all("default:jungleleaves"), testing::ElementsAre(jungle_hedge));
     EXPECT_THAT(all("default:apple"), testing::ElementsAre(spot));
     const auto dropped = dropped_items();
     EXPECT_THAT(dropped, Each(testing::AnyOf("default:apple", "default:sapling")));
