@@ -25,10 +25,12 @@ private:
     OldData old_data_;
 };
 
-// It keeps its permanent data, so that it is its old self again once its kind is back.
+// It keeps its permanent data, so that it is its old self again once its kind is back. Without any it stands for no
+// mob that ever lived: it is a birth, a spawn or a builder's mob of a kind that is off, and none of it is left.
 class FrozenMob final : public Entity {
 public:
     void on_activate(std::string_view staticdata) override {
+        if (staticdata.empty()) return object.remove();
         staticdata_ = staticdata;
         object.set_velocity({});
         object.set_acceleration({});

@@ -18,7 +18,8 @@ void register_compatibility_entity(Runtime&, const std::string& mob_name);
 // Old versions had one "<name>_spawner" for a kind. It turns into the spawner of the algorithm with that suffix.
 void register_compatibility_spawner(Runtime&, std::string_view mob_name, std::string_view suffix);
 
-// For a kind that zelk_add_mob() refuses: its old mobs and spawners stand still or vanish, as the world's switch says.
+// For a kind that zelk_add_mob() refuses: its old mobs and spawners stand still or vanish, as the world's switch says,
+// and no new mob of it comes into the world.
 void blacklisthandling(Runtime&, const std::string& mob_name);
 
 // Turns the wool that animal materials once had into the base game's.

@@ -4,6 +4,7 @@
 
 #include "tests/simulation/stage.h"
 #include "zelk/core/lifebar.h"
+#include "zelk/runtime.h"
 
 namespace orvane::test::simulation {
 namespace {
@@ -51,9 +52,26 @@ void check_mob(const zelk::Mob& mob) {
     require(!fights || dynamic.state.locked, mob.object, "a fight locks the state");
 }
 
+// Kinds that are known, from the blacklist, but were not added.
+std::set<std::string, std::less<>> switched_off(const zelk::Runtime& zelk_rtd) {
+    std::set<std::string, std::less<>> names;
+    for (const std::string& name : zelk_rtd.registred_mob) {
+        if (!zelk_rtd.registred_mob_data.contains(name)) names.insert(name);
+    }
+    return names;
+}
+
+// It keeps a mob that lived until its kind is back; a new one of such a kind never comes into the world.
+void check_switched_off(Object object) {
+    Entity* placeholder = object.entity();
+    require(placeholder && !placeholder->get_staticdata().empty(), object,
+            "a mob of a switched-off kind is one that lived before");
+}
+
 }  // namespace
 
 void check_invariants(World& world, const std::set<std::string, std::less<>>& left_out) {
+    const auto off = switched_off(world.mod<zelk::Runtime>());
     for (const Object object : world.host().objects().all()) {
         check_motion(object);
         if (const Player player = object.as_player()) {
@@ -62,6 +80,8 @@ void check_invariants(World& world, const std::set<std::string, std::less<>>& le
             check_lifebar(object);
         } else if (const zelk::Mob* mob = object.entity<zelk::Mob>()) {
             check_mob(*mob);
+        } else if (off.contains(object.entity_name())) {
+            check_switched_off(object);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "tests/simulation/actions.h"
 #include "tests/simulation/forgery.h"
+#include "zelk/runtime.h"
 
 namespace orvane::test::simulation {
 namespace {
@@ -57,8 +58,20 @@ void save(Stage& stage) {
     stage.run("save");
 }
 
+// As an operator may between two starts, and the mobs of those kinds stand still or vanish.
+void switch_kinds_off(Stage& stage) {
+    Random& random = stage.random;
+    zelk::Runtime& zelk_rtd = stage.world.mod<zelk::Runtime>();
+    const std::vector<std::string> kinds = zelk_rtd.registred_mob;
+    Value::List off;
+    for (int left = random.range(0, 6); left > 0; --left) off.emplace_back(random.pick(kinds));
+    zelk_rtd.settings.set_serialized("zelk_blacklist", off);
+    zelk_rtd.settings.zelk_set_world_setting("zelk_delete_disabled_mobs", random.one_in(2));
+}
+
 void restart(Stage& stage) {
     Random& random = stage.random;
+    if (random.one_in(3)) switch_kinds_off(stage);
     if (random.one_in(2)) damage_a_file(stage);
     stage.shut_down(random.one_in(3) ? Stage::Ending::kill : Stage::Ending::stop);
     const std::vector<ModInfo> mods = linked_mods();

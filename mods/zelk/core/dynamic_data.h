@@ -159,6 +159,7 @@ struct DynamicData {
     StateData state;
     std::optional<SoundData> sound;
     std::optional<Seconds> good_surface;  // when it was last off a wrong surface, or hurt by one
+    Seconds next_growth_try = 0;          // after its grown form could not take its place
     std::unique_ptr<CombatData> combat;
     std::unique_ptr<AttentionData> attention;
     SpawningData spawning;

@@ -94,10 +94,14 @@ bool callback(Mob& mob, const Punch& punch, Seconds now) {
 }
 
 bool transform(Mob& mob, Seconds now, Seconds) {
+    // Each try that fails is a line in the log, and what stands in the way seldom goes at once.
+    constexpr Seconds retry_interval = 20;
     const AutoTransform& growth = *mob.data.auto_transform;
-    if (now - mob.dynamic_data.spawning.original_spawntime <= growth.delay) return true;
-    spawning::replace_entity(mob, growth.result);
-    return false;
+    Seconds& next_try = mob.dynamic_data.next_growth_try;
+    if (now - mob.dynamic_data.spawning.original_spawntime <= growth.delay || now < next_try) return true;
+    if (spawning::replace_entity(mob, growth.result)) return false;
+    next_try = now + retry_interval;
+    return true;
 }
 
 }  // namespace orvane::zelk::harvesting

@@ -10,7 +10,8 @@ bool config_check(const Mob&);
 void init_dynamic_data(Mob&, Seconds now);
 bool callback(Mob&, const Punch&, Seconds now);
 
-// The step hook: a mob that has outgrown its kind is replaced, and no later hook runs.
+// The step hook: a mob that has outgrown its kind is replaced, and no later hook runs. One whose grown form cannot
+// take its place goes on as it is, and tries again a while later.
 bool transform(Mob&, Seconds now, Seconds dtime);
 
 }  // namespace orvane::zelk::harvesting

@@ -87,6 +87,23 @@ TEST_F(BarnTest, StaysFilledWhenTheYoungOneCannotLiveWhereItWouldBeBorn) {
     EXPECT_EQ(barn_name(), "barn:barn_ent");
 }
 
+// Those who switched the kind off want none of it, not even a placeholder.
+TEST_F(BarnTest, StaysFilledWithNothingBornWhenTheYoungOnesKindIsOff) {
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted);
+        zelk_rtd().settings.set_serialized("zelk_blacklist", std::vector<std::string>{"animal_sheep:lamb"});
+        set_switch("zelk_delete_disabled_mobs", deleted);
+        restart();
+        const NodePos pen = yard + NodePos{deleted ? 10 : 0, 0, 0};
+        enter(place_mob("animal_sheep:sheep", pen + NodePos{-1, 0, 1}), "default");
+        enter(place_mob("animal_sheep:sheep", pen + NodePos{1, 0, 1}), "default");
+        const Object barn = spawn("barn:barn_ent", pen.above().center(), "1");
+        wait(60);
+        EXPECT_EQ(barn.entity_name(), "barn:barn_ent");
+        EXPECT_THAT(objects("animal_sheep:lamb"), IsEmpty());
+    }
+}
+
 TEST_F(BarnTest, IsNotLostToABlastOrAFullInventory) {
     const Object barn = ripe_barn();
     barn.punch({.hitter = barn, .tool = {.damage_groups = {{"fleshy", 100}}}});

@@ -146,7 +146,7 @@ TEST_F(Lifecycle, AMobWhoseHeirCannotLiveWhereItStandsStaysAsItWas) {
         as(bystander);
         leave();
     }
-    wait(1);
+    wait(19);
     EXPECT_THAT(mobs("test:grown"), testing::SizeIs(1));
     EXPECT_TRUE(mobs("test:calf").empty());
 }
@@ -176,6 +176,26 @@ TEST_F(Lifecycle, AMobThatGrowsIntoADisabledKindIsKeptForItUnlessSuchMobsAreDele
     wait(12);
     EXPECT_THAT(mobs("test:calf"), testing::SizeIs(1));
     EXPECT_TRUE(objects("test:grown").empty());
+}
+
+TEST_F(Lifecycle, AMobThatCannotGrowUpGoesOnWithItsStepAndTriesAgainNowAndThen) {
+    int steps = 0;
+    MobDefinition calf = named("calf", walker());
+    calf.auto_transform = AutoTransform{.delay = 10, .result = "test:grown"};
+    calf.generic.custom_on_step_handler = [&](Mob&, Seconds, Seconds) { ++steps; };
+    start_in_game({calf, named("grown", walker())});
+    zelk_rtd().settings.set_serialized("zelk_blacklist", std::vector<std::string>{"test:grown"});
+    set_switch("zelk_delete_disabled_mobs", true);
+    restart();
+
+    place_mob("test:calf", {5, 0, 5});
+    wait(70);
+    EXPECT_THAT(mobs("test:calf"), testing::SizeIs(1));
+    EXPECT_GE(steps, 4 * 69);
+    const auto tries =
+        std::ranges::count(log_lines(LogLevel::error), "ZELK: replace_entity 4 : Bug no test:grown has been created");
+    EXPECT_GE(tries, 3);
+    EXPECT_LE(tries, 4);
 }
 
 TEST_F(Lifecycle, ReplacingByTheSameOrAnUnknownKindChangesNothing) {
