@@ -45,6 +45,7 @@ std::vector<ModInfo> shipped_mods() {
         trap::mod_info(),
         mob_npc::mod_info(),
         zelk_settings::mod_info(),
+        llama::mod_info(),
     };
 }
 

@@ -78,8 +78,9 @@ void register_tuft(zelk::Runtime& zelk_rtd) {
 
 }  // namespace
 
+// An example, which a server loads only when it is started with `--with llama`.
 ModInfo mod_info() {
-    return zelk::creature_mod({
+    ModInfo info = zelk::creature_mod({
         .name = "llama",
         .version = "1.0",
         .depends = {"animalmaterials"},
@@ -87,6 +88,8 @@ ModInfo mod_info() {
         .before_adding = register_tuft,
         .kinds = {llama_prototype()},
     });
+    info.on_by_default = false;
+    return info;
 }
 
 }  // namespace orvane::llama

@@ -74,6 +74,12 @@ TEST(ShippedMods, IncludeAllOfTheGame) {
     EXPECT_THAT(names(server::shipped_mods()), testing::IsSupersetOf(names(linked_mods())));
 }
 
+TEST_F(ServerProgram, TheExampleCreatureLoadsOnlyWhenAskedFor) {
+    const std::string_view list = "registered mods\n";
+    EXPECT_THAT(run(small_world(), list).output, Not(HasSubstr(R"("llama")")));
+    EXPECT_THAT(run(small_world({"--stepped", "--json", "--with", "llama"}), list).output, HasSubstr(R"("llama")"));
+}
+
 TEST_F(ServerProgram, TheSameSeedAndInputGiveTheSameOutput) {
     const auto play = [&](const char* seed) {
         std::filesystem::remove_all(world());
