@@ -85,11 +85,11 @@ std::optional<std::string> Server::next_line() {
 bool Server::await_step() {
     if (options_.engine.stepped) {
         terminal_.flush();
-        return !terminal_.must_stop();
+    } else {
+        terminal_.sleep_until(next_step_);
+        schedule_next_step();
     }
-    const bool goes_on = terminal_.sleep_until(next_step_);
-    schedule_next_step();
-    return goes_on;
+    return !terminal_.take_interrupt() && !terminal_.must_stop();
 }
 
 void Server::schedule_next_step() {

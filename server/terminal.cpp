@@ -74,6 +74,15 @@ bool Terminal::must_stop() const {
     return output_error_ != 0 || is_ready(signals_, POLLIN);
 }
 
+bool Terminal::take_interrupt() {
+    if (!editor_) return false;
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    constexpr timespec at_once{};
+    return sigtimedwait(&interrupt, nullptr, &at_once) == SIGINT;
+}
+
 // True when the file is ready, false at the deadline or a signal.
 bool Terminal::await(int file, short events, Clock::time_point deadline) const {
     pollfd watched[] = {{file, events, 0}, {signals_, POLLIN, 0}};
@@ -81,10 +90,9 @@ bool Terminal::await(int file, short events, Clock::time_point deadline) const {
     return watched[0].revents != 0;
 }
 
-bool Terminal::sleep_until(Clock::time_point deadline) {
+void Terminal::sleep_until(Clock::time_point deadline) {
     flush();
     if (deadline > Clock::now()) await(no_file, 0, deadline);
-    return !must_stop();
 }
 
 std::optional<std::string> Terminal::read_line(Clock::time_point deadline) {

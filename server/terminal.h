@@ -28,13 +28,16 @@ public:
     // SIGINT or SIGTERM has come, or the output cannot be written.
     bool must_stop() const;
 
+    // Where lines are edited, whether Ctrl-C has come since the last time; so taken, it does not stop the server.
+    bool take_interrupt();
+
     // The next line without its break. Absent at the deadline, at the end of input and when the server must stop.
     // Of a line that is too long only so much is kept that it still is.
     std::optional<std::string> read_line(Clock::time_point deadline = Clock::time_point::max());
     bool input_ended() const;
 
-    // False, and at once, when the server must stop.
-    bool sleep_until(Clock::time_point);
+    // Returns at once when the server must stop.
+    void sleep_until(Clock::time_point);
 
     // Output gathers until flush(), or until the terminal waits.
     void write(std::string_view);
