@@ -131,10 +131,10 @@ int LineEditor::columns_before_cursor() const {
     return total;
 }
 
-const char* LineEditor::prompt_of(editline* editor) {
+char* LineEditor::prompt_of(editline* editor) {
     void* self = nullptr;
     el_get(editor, EL_CLIENTDATA, &self);
-    return static_cast<LineEditor*>(self)->prompt_.c_str();
+    return static_cast<LineEditor*>(self)->prompt_.data();
 }
 
 // Ctrl-D, as at a shell: the editor's own key would leave the end of the input to be guessed from the line.

@@ -44,7 +44,7 @@ public:
 private:
     enum class Shown { nothing, line, hidden_line };
 
-    static const char* prompt_of(editline*);
+    static char* prompt_of(editline*);
     static int read_character(editline*, wchar_t*);
     static unsigned char end_or_delete(editline*, int key);
     int next_character(wchar_t&);
