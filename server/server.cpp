@@ -41,7 +41,8 @@ std::string first_hint(const Session& session) {
 
 Server::Server(const Options& options)
     : options_(options),
-      prompts_(!options.json && terminal_.is_interactive()),
+      terminal_(!options.json),
+      prompts_(terminal_.edits_lines()),
       printer_(make_printer(options, terminal_)),
       engine_(options.engine, *printer_, shipped_mods()),
       session_{.engine = engine_, .await_step = [this] { return await_step(); }} {}
@@ -84,11 +85,11 @@ std::optional<std::string> Server::next_line() {
 bool Server::await_step() {
     if (options_.engine.stepped) {
         terminal_.flush();
-        return !terminal_.must_stop();
+    } else {
+        terminal_.sleep_until(next_step_);
+        schedule_next_step();
     }
-    const bool goes_on = terminal_.sleep_until(next_step_);
-    schedule_next_step();
-    return goes_on;
+    return !terminal_.take_interrupt() && !terminal_.must_stop();
 }
 
 void Server::schedule_next_step() {
@@ -100,7 +101,7 @@ void Server::shut_down() {
     constexpr const char* not_saved = "the world could not be saved";
     const bool saved = engine_.stop();
     if (session_.quitting) printer_->reply(saved ? Reply::success() : Reply::failure(not_saved));
-    terminal_.write("");  // takes the prompt away
+    terminal_.drop_prompt();
     terminal_.flush();
 
     if (!saved) throw std::runtime_error(not_saved);

@@ -44,7 +44,7 @@ bool worth_retrying(int error) {
 
 }  // namespace
 
-Terminal::Terminal() {
+Terminal::Terminal(bool for_a_person) {
     plug_closed_streams();
 
     // These would end the process unsaved, where a write that fails can be reported.
@@ -58,19 +58,29 @@ Terminal::Terminal() {
     sigprocmask(SIG_BLOCK, &stopping, nullptr);
     signals_ = signalfd(no_file, &stopping, SFD_CLOEXEC);
     if (signals_ < 0) throw std::system_error(errno, std::generic_category(), "cannot watch for signals");
+
+    if (for_a_person && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        editor_ = std::make_unique<LineEditor>([this] { return await(STDIN_FILENO, POLLIN, keys_due_); });
+    }
 }
 
 Terminal::~Terminal() {
+    drop_prompt();
     flush();
     close(signals_);
 }
 
-bool Terminal::is_interactive() const {
-    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-}
-
 bool Terminal::must_stop() const {
     return output_error_ != 0 || is_ready(signals_, POLLIN);
+}
+
+bool Terminal::take_interrupt() {
+    if (!editor_) return false;
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    constexpr timespec at_once{};
+    return sigtimedwait(&interrupt, nullptr, &at_once) == SIGINT;
 }
 
 // True when the file is ready, false at the deadline or a signal.
@@ -80,21 +90,33 @@ bool Terminal::await(int file, short events, Clock::time_point deadline) const {
     return watched[0].revents != 0;
 }
 
-bool Terminal::sleep_until(Clock::time_point deadline) {
+void Terminal::sleep_until(Clock::time_point deadline) {
     flush();
     if (deadline > Clock::now()) await(no_file, 0, deadline);
-    return !must_stop();
 }
 
 std::optional<std::string> Terminal::read_line(Clock::time_point deadline) {
     flush();
+    if (editor_) return read_typed_line(deadline);
     for (bool overdue = false; !must_stop(); overdue = Clock::now() >= deadline) {
-        if (std::optional<std::string> line = take_line()) {
-            prompting_ = false;
-            return line;
-        }
+        if (std::optional<std::string> line = take_line()) return line;
         if (overdue || end_of_input_ || !await(STDIN_FILENO, POLLIN, deadline)) break;
         read_more();
+    }
+    return std::nullopt;
+}
+
+bool Terminal::input_ended() const {
+    return editor_ ? editor_->input_ended() : end_of_input_ && consumed_ == input_.size();
+}
+
+// A key at a time, as far as the line has been typed by the deadline.
+std::optional<std::string> Terminal::read_typed_line(Clock::time_point deadline) {
+    keys_due_ = deadline;
+    for (bool overdue = false; !overdue && !must_stop() && !editor_->input_ended();
+         overdue = Clock::now() >= deadline) {
+        if (!await(STDIN_FILENO, POLLIN, deadline)) break;
+        if (std::optional<std::string> line = editor_->read_key()) return line;
     }
     return std::nullopt;
 }
@@ -118,8 +140,7 @@ void Terminal::read_more() {
 }
 
 void Terminal::write(std::string_view text) {
-    constexpr std::string_view erase_line = "\r\x1b[K";
-    if (std::exchange(prompting_, false)) output_ += erase_line;
+    if (editor_) output_ += editor_->hide();
     output_ += text;
     if (output_.size() >= piece_size) flush();
 }
@@ -140,10 +161,15 @@ void Terminal::flush() {
         }
     }
     output_.clear();
+    if (editor_ && output_error_ == 0) editor_->show();
 }
 
 void Terminal::prompt(std::string_view text) {
-    if (!std::exchange(prompting_, true)) output_ += text;
+    if (editor_) editor_->begin(text);
+}
+
+void Terminal::drop_prompt() {
+    if (editor_) output_ += editor_->drop();
 }
 
 }  // namespace orvane::server

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "server/line_editor.h"
 
 namespace orvane::server {
 
@@ -14,36 +17,44 @@ class Terminal {
 public:
     using Clock = std::chrono::steady_clock;
 
-    Terminal();
+    // `for_a_person`: when standard input and output are a terminal, the line is edited there behind a prompt.
+    explicit Terminal(bool for_a_person);
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
     ~Terminal();
 
-    bool is_interactive() const;
+    bool edits_lines() const { return editor_ != nullptr; }
 
     // SIGINT or SIGTERM has come, or the output cannot be written.
     bool must_stop() const;
 
+    // Where lines are edited, whether Ctrl-C has come since the last time; so taken, it does not stop the server.
+    bool take_interrupt();
+
     // The next line without its break. Absent at the deadline, at the end of input and when the server must stop.
     // Of a line that is too long only so much is kept that it still is.
     std::optional<std::string> read_line(Clock::time_point deadline = Clock::time_point::max());
-    bool input_ended() const { return end_of_input_ && consumed_ == input_.size(); }
+    bool input_ended() const;
 
-    // False, and at once, when the server must stop.
-    bool sleep_until(Clock::time_point);
+    // Returns at once when the server must stop.
+    void sleep_until(Clock::time_point);
 
     // Output gathers until flush(), or until the terminal waits.
     void write(std::string_view);
     void flush();
 
-    // Shows the prompt unless it is there already. Other output takes its place.
+    // Shows the prompt unless a line is being typed behind it already. Other output is written above the line.
     void prompt(std::string_view);
+
+    // Takes the prompt and what was typed behind it off the screen for good.
+    void drop_prompt();
 
     // The errno of a write that failed (EINTR: given up at a signal), after which all output is dropped; else 0.
     int output_error() const { return output_error_; }
 
 private:
     bool await(int file, short events, Clock::time_point deadline) const;
+    std::optional<std::string> read_typed_line(Clock::time_point deadline);
     void read_more();
     std::optional<std::string> take_line();
 
@@ -51,9 +62,10 @@ private:
     std::string input_;
     std::size_t consumed_ = 0;
     bool end_of_input_ = false;
+    std::unique_ptr<LineEditor> editor_;
+    Clock::time_point keys_due_;  // of the line being read with the editor
     std::string output_;
     int output_error_ = 0;
-    bool prompting_ = false;
 };
 
 }  // namespace orvane::server

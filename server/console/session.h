@@ -14,7 +14,8 @@ namespace orvane::server {
 struct Session {
     engine::Engine& engine;
 
-    // Returns when the next step of a `wait` is due, or with false when the server is to stop instead.
+    // Returns when the next step of a `wait` is due, or with false when the wait is to end instead: the server is to
+    // stop, or a person at the terminal has asked for the prompt back.
     std::function<bool()> await_step = [] { return true; };
 
     std::string acting;     // a connected player's name, or empty
