@@ -7,7 +7,6 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
-#include <vector>
 
 #include "engine/players/player_manager.h"
 #include "server/console/layout.h"
@@ -87,15 +86,14 @@ void Server::greet() {
 }
 
 // One line on standard error for each option that changes nothing, so that a mistake in it does not pass unseen.
-// It follows the mods' start-up lines, nearest to the prompt.
+// The mods' start-up lines go first, or they would bury it.
 void Server::report_unused_options() {
-    std::vector<std::string> lines;
-    if (std::string line = kept_world_line(options_.engine, engine_); !line.empty()) lines.push_back(std::move(line));
-    for (const std::string& key : engine_.unread_settings()) {
-        lines.push_back(str("--set ", key, ": neither the engine nor a loaded mod reads this setting"));
-    }
     terminal_.flush();
-    for (const std::string& line : lines) std::cerr << "orvane: " << printable(line) << '\n';
+    const auto report = [](std::string_view line) { std::cerr << "orvane: " << printable(line) << '\n'; };
+    if (const std::string line = kept_world_line(options_.engine, engine_); !line.empty()) report(line);
+    for (const std::string& key : engine_.unread_settings()) {
+        report(str("--set ", key, ": neither the engine nor a loaded mod reads this setting"));
+    }
 }
 
 // In real time steps and lines take turns, so that neither can starve the other.
