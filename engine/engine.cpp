@@ -13,12 +13,14 @@
 #include "engine/settings.h"
 #include "engine/storage/chunk_loader.h"
 #include "engine/storage/world_folder.h"
+#include "platform/check.h"
 
 namespace orvane::engine {
 namespace {
 
 WorldHeader new_world(const EngineOptions& options) {
-    return {.seed = options.seed ? *options.seed : std::random_device()(), .terrain = options.terrain};
+    return {.seed = options.seed ? *options.seed : std::random_device()(),
+            .terrain = options.terrain.value_or(TerrainKind::hills)};
 }
 
 // In stepped mode the saves come so fast that the server would mostly wait for the disk.
@@ -281,7 +283,29 @@ void Engine::add_particles(const ParticleSpawner& spawner) {
     parts_->output.particles(spawner.texture, spawner.amount);
 }
 
+std::uint64_t Engine::seed() const {
+    return parts_->store.header().seed;
+}
+
+TerrainKind Engine::terrain() const {
+    return parts_->store.header().terrain;
+}
+
+std::vector<std::string> Engine::unread_settings() const {
+    std::vector<std::string> unread;
+    for (const auto& [key, value] : parts_->options.settings) {
+        if (!reads_setting(key)) unread.push_back(key);
+    }
+    return unread;
+}
+
+bool Engine::reads_setting(std::string_view key) const {
+    return EngineSettings::is_engine_key(key) || parts_->mods.declares_setting(key);
+}
+
+// The check keeps the mods' declarations true, so that unread_settings() never names a key that works.
 std::optional<std::string> Engine::setting(std::string_view key) const {
+    check(reads_setting(key), str("the setting \"", key, "\" is read, but no loaded mod declares it"));
     const std::string* value = find_in(parts_->options.settings, key);
     return value ? std::optional(*value) : std::nullopt;
 }

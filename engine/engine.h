@@ -52,6 +52,14 @@ public:
     bool stop();
 
     EngineStatus status() const;
+
+    // The world's own, which the options choose only for a new world.
+    std::uint64_t seed() const;
+    TerrainKind terrain() const;
+
+    // The keys of the options' settings that neither the engine nor a loaded mod reads, in order.
+    std::vector<std::string> unread_settings() const;
+
     void set_time_of_day(double fraction);
     std::vector<std::string> mod_names() const;  // in the order of loading
 
@@ -102,6 +110,7 @@ private:
     void start();
     void unload_game();
     void disconnect(std::string_view name);
+    bool reads_setting(std::string_view key) const;
 
     std::unique_ptr<Parts> parts_;
 };

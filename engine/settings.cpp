@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/by_name.h"
@@ -27,11 +28,17 @@ constexpr NumberSetting view_range_setting{.key = "view_range", .fallback = 80, 
 constexpr NumberSetting time_speed_setting{.key = "time_speed", .fallback = 72, .min = 0, .max = 1e6};
 constexpr NumberSetting save_interval_setting{.key = "save_interval", .fallback = 10, .min = 0, .max = 1e12};
 
+constexpr const NumberSetting* number_settings[] = {&view_range_setting, &time_speed_setting, &save_interval_setting};
+
 }  // namespace
 
 EngineSettings::EngineSettings(const EngineOptions& options)
     : view_range(static_cast<int>(view_range_setting.read(options))),
       time_speed(time_speed_setting.read(options)),
       steps_between_saves(steps_in(save_interval_setting.read(options))) {}
+
+bool EngineSettings::is_engine_key(std::string_view key) {
+    return std::ranges::any_of(number_settings, [key](const NumberSetting* setting) { return setting->key == key; });
+}
 
 }  // namespace orvane::engine

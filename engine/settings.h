@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/options.h"
 
@@ -10,6 +11,8 @@ namespace orvane::engine {
 struct EngineSettings {
     // Throws std::runtime_error, saying what was expected, for a value that makes no sense.
     explicit EngineSettings(const EngineOptions&);
+
+    static bool is_engine_key(std::string_view key);
 
     int view_range;
     double time_speed;

@@ -109,7 +109,7 @@ public:
     virtual void play_sound(const SoundSpec&, Vec3 pos) = 0;
     virtual void add_particles(const ParticleSpawner&) = 0;
 
-    // The engine's settings, such as "creative_mode".
+    // The engine's settings, such as "creative_mode". A mod reads only those that its ModInfo declares.
     virtual std::optional<std::string> setting(std::string_view key) const = 0;
     bool setting_is_true(std::string_view key) const;  // "true", "yes" or a number other than 0
 

@@ -23,6 +23,7 @@ struct ModInfo {
     std::string name;
     std::vector<std::string> depends;
     std::vector<std::string> optional_depends;  // loaded first when they are installed
+    std::vector<std::string> settings;          // every key that it reads through Host::setting()
     bool on_by_default = true;
     std::function<std::unique_ptr<Mod>(Host&)> load;  // a mod without state may return null
 };

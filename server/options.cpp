@@ -28,8 +28,9 @@ void set_seed(engine::EngineOptions& options, const std::string& text) {
 }
 
 void set_terrain(engine::EngineOptions& options, const std::string& text) {
-    if (text != "hills" && text != "flat") refuse("--terrain", "hills or flat", text);
-    options.terrain = text == "flat" ? engine::TerrainKind::flat : engine::TerrainKind::hills;
+    const auto* found = std::ranges::find(engine::terrain_names, text);
+    if (found == std::end(engine::terrain_names)) refuse("--terrain", "hills or flat", text);
+    options.terrain = static_cast<engine::TerrainKind>(found - engine::terrain_names);
 }
 
 void add_setting(engine::EngineOptions& options, const std::string& text) {

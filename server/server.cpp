@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -37,6 +40,29 @@ std::string first_hint(const Session& session) {
     return str("\nWelcome to Orvane. ", opening, "`help` lists the commands, `quit` saves and stops.\n\n");
 }
 
+// As --seed takes it: one that was given as negative is shown so again.
+std::string shown_seed(std::uint64_t seed) {
+    return seed > std::numeric_limits<std::int64_t>::max() ? str(static_cast<std::int64_t>(seed)) : str(seed);
+}
+
+std::string_view terrain_name(engine::TerrainKind terrain) {
+    return engine::terrain_names[static_cast<int>(terrain)];
+}
+
+// Empty when the world agrees with what the options ask of it, as a new world always does.
+std::string kept_world_line(const engine::EngineOptions& asked, const engine::Engine& world) {
+    const bool seed_differs = asked.seed && *asked.seed != world.seed();
+    const bool terrain_differs = asked.terrain && *asked.terrain != world.terrain();
+    if (!seed_differs && !terrain_differs) return {};
+    const std::string seed = seed_differs ? str("--seed ", shown_seed(*asked.seed)) : "";
+    const std::string terrain = terrain_differs ? str("--terrain ", terrain_name(*asked.terrain)) : "";
+    const std::string in_vain =
+        seed_differs && terrain_differs ? str(seed, " and ", terrain, " are") : seed + terrain + " is";
+    const std::string_view slash = asked.world.ends_with('/') ? "" : "/";
+    return str(asked.world, slash, " keeps its seed ", shown_seed(world.seed()), " and terrain ",
+               terrain_name(world.terrain()), "; ", in_vain, " only for a new world");
+}
+
 }  // namespace
 
 Server::Server(const Options& options)
@@ -54,9 +80,21 @@ void Server::run() {
 }
 
 void Server::greet() {
+    report_unused_options();
     printer_->ready();
     if (options_.engine.singleplayer) session_.acting = engine_.join(engine::singleplayer_name).name();
     if (prompts_) terminal_.write(first_hint(session_));
+}
+
+// One line on standard error for each option that changes nothing, so that a mistake in it does not pass unseen.
+// The mods' start-up lines go first, or they would bury it.
+void Server::report_unused_options() {
+    terminal_.flush();
+    const auto report = [](std::string_view line) { std::cerr << "orvane: " << printable(line) << '\n'; };
+    if (const std::string line = kept_world_line(options_.engine, engine_); !line.empty()) report(line);
+    for (const std::string& key : engine_.unread_settings()) {
+        report(str("--set ", key, ": neither the engine nor a loaded mod reads this setting"));
+    }
 }
 
 // In real time steps and lines take turns, so that neither can starve the other.

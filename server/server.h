@@ -22,6 +22,7 @@ public:
 
 private:
     void greet();
+    void report_unused_options();
     void serve();
     std::optional<std::string> next_line();
     bool await_step();

@@ -63,7 +63,9 @@ Mods in_dependency_order(Mods waiting) {
 }  // namespace
 
 ModSet::ModSet(Mods available, const Names& with, const Names& without)
-    : mods_(in_dependency_order(select(std::move(available), with, without))) {}
+    : mods_(in_dependency_order(select(std::move(available), with, without))) {
+    for (const ModInfo& mod : mods_) settings_.insert(mod.settings.begin(), mod.settings.end());
+}
 
 ModSet::~ModSet() {
     unload();
@@ -95,6 +97,10 @@ Names ModSet::names() const {
 
 bool ModSet::contains(std::string_view name) const {
     return has(mods_, name);
+}
+
+bool ModSet::declares_setting(std::string_view key) const {
+    return settings_.contains(key);
 }
 
 Mod* ModSet::state(std::string_view name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +28,12 @@ public:
 
     std::vector<std::string> names() const;
     bool contains(std::string_view name) const;
+    bool declares_setting(std::string_view key) const;  // that one of them reads it
     Mod* state(std::string_view name) const;
 
 private:
     std::vector<ModInfo> mods_;
+    std::set<std::string, std::less<>> settings_;
     std::vector<std::unique_ptr<Mod>> states_;  // of the first so many mods
 };
 

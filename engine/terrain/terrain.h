@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace orvane::engine {
 
 enum class TerrainKind { hills, flat };
+inline constexpr std::string_view terrain_names[] = {"hills", "flat"};  // by TerrainKind
 
 // The nodes of a new chunk. One of these is used again and again, so that generating allocates nothing.
 struct GeneratedChunk {

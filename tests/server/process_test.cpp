@@ -177,6 +177,51 @@ TEST_F(ServerProgram, ABadOptionGivesOneLineAndMakesNoWorld) {
     EXPECT_FALSE(std::filesystem::exists(world()));
 }
 
+TEST_F(ServerProgram, AWorldThatExistsSaysOnceWhenItKeepsAnotherSeedOrTerrain) {
+    const auto errors_with = [&](Words options) {
+        options.insert(options.end(), {"--world", world(), "--stepped", "--json"});
+        const auto ending = run(options, "quit\n");
+        EXPECT_EQ(ending.exit_code, 0);
+        return ending.errors;
+    };
+    ASSERT_EQ(errors_with({"--seed", "-5", "--terrain", "flat"}), "");
+    const std::pair<Words, std::string> cases[] = {
+        {{}, ""},
+        {{"--seed", "-5", "--terrain", "flat"}, ""},
+        {{"--seed", "3"}, "--seed 3 is"},
+        {{"--seed", "-5", "--terrain", "hills"}, "--terrain hills is"},
+        {{"--terrain", "hills", "--seed", "18446744073709551615"}, "--seed -1 and --terrain hills are"},
+    };
+    for (const auto& [options, in_vain] : cases) {
+        SCOPED_TRACE(testing::PrintToString(options));
+        const std::string line =
+            str("orvane: ", world(), "/ keeps its seed -5 and terrain flat; ", in_vain, " only for a new world\n");
+        EXPECT_EQ(errors_with(options), in_vain.empty() ? "" : line);
+    }
+}
+
+TEST_F(ServerProgram, ASettingThatNothingReadsIsNamed) {
+    const auto unread = [](std::string_view key) {
+        return str("orvane: --set ", key, ": neither the engine nor a loaded mod reads this setting\n");
+    };
+    const std::pair<Words, std::string> cases[] = {
+        {{"--set", "time_speed=1", "--set", "creative_mode=true", "--set", "liquid_finite=1"}, ""},
+        {{"--set", "view_rage=10", "--set", "tnt_radius_max=3", "--set", "Creative_mode=true"},
+         unread("Creative_mode") + unread("view_rage")},
+        {{"--without", "tnt", "--set", "tnt_radius_max=3"}, unread("tnt_radius_max")},
+        {{"--set", "\x1b[2J=1"}, unread("\\x1b[2J")},
+    };
+    for (const auto& [options, errors] : cases) {
+        SCOPED_TRACE(testing::PrintToString(options));
+        Words arguments = options;
+        arguments.insert(arguments.end(), {"--stepped", "--json"});
+        const auto ending = run(small_world(arguments), "status\n");
+        EXPECT_EQ(ending.exit_code, 0);
+        EXPECT_EQ(ending.errors, errors);
+        EXPECT_THAT(replies_in(ending.output), ElementsAre(HasSubstr(R"("errors":0)")));
+    }
+}
+
 TEST_F(ServerProgram, AWorldThatIsInUseOrNoFolderIsRefused) {
     ServerProcess first(small_world());
     make_change(first);

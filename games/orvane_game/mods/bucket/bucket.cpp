@@ -19,7 +19,10 @@ int fullness_of(const ItemStack& bucket) {
 }  // namespace
 
 ModInfo mod_info() {
-    return {.name = std::string(Bucket::mod_name), .depends = {"default"}, .load = construct_mod<Bucket>};
+    return {.name = std::string(Bucket::mod_name),
+            .depends = {"default"},
+            .settings = {"liquid_finite"},
+            .load = construct_mod<Bucket>};
 }
 
 Bucket::Bucket(Host& host) : host_(host), registry_(host.registry()), map_(host.map()) {

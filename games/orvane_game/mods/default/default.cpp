@@ -8,7 +8,9 @@
 namespace orvane::default_ {
 
 ModInfo mod_info() {
-    return {.name = std::string(Default::mod_name), .load = construct_mod<Default>};
+    return {.name = std::string(Default::mod_name),
+            .settings = {"creative_mode", "mg_name"},
+            .load = construct_mod<Default>};
 }
 
 Default::Default(Host& host) : decoration(host), trees(host.registry()) {

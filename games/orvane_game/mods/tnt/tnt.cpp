@@ -39,7 +39,10 @@ NodeDef powder_trail(std::string name, Tile tile) {
 }  // namespace
 
 ModInfo mod_info() {
-    return {.name = std::string(Tnt::mod_name), .depends = {"default", "fire"}, .load = construct_mod<Tnt>};
+    return {.name = std::string(Tnt::mod_name),
+            .depends = {"default", "fire"},
+            .settings = {"tnt_radius_max", "log_mods"},
+            .load = construct_mod<Tnt>};
 }
 
 Tnt::Tnt(Host& host)
