@@ -34,8 +34,9 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
-std::string quote(std::string_view text) {
+std::string quote(std::string_view word) {
     constexpr std::size_t longest = 60;
+    const std::string text = printable(word);
     if (text.size() <= longest) return str('"', text, '"');
     std::size_t end = longest;
     while (end > 0 && is_continuation(text[end])) --end;
