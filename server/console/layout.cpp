@@ -75,16 +75,4 @@ std::string prefix_lines(std::string_view prefix, std::string_view text) {
     return lines;
 }
 
-std::string lay_out_form(std::string_view form) {
-    std::string lines;
-    while (!form.empty()) {
-        std::size_t end = 0;
-        while (end < form.size() && form[end] != ']') end += form[end] == '\\' ? 2 : 1;
-        const std::string_view element = form.substr(0, end + 1);
-        lines += str("  ", printable(trim(element)), '\n');
-        form.remove_prefix(element.size());
-    }
-    return lines;
-}
-
 }  // namespace orvane::server

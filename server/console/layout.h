@@ -21,7 +21,4 @@ std::string lay_out(const Table&, std::string_view indent = {});
 // Each line of a text behind `prefix`.
 std::string prefix_lines(std::string_view prefix, std::string_view text);
 
-// A form's elements, indented, one to a line.
-std::string lay_out_form(std::string_view form);
-
 }  // namespace orvane::server
