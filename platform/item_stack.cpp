@@ -7,8 +7,6 @@
 namespace orvane {
 namespace {
 
-constexpr int max_count = 65535;
-
 std::string_view take_word(std::string_view& text) {
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     const std::string_view word = text.substr(0, text.find(' '));
@@ -16,14 +14,40 @@ std::string_view take_word(std::string_view& text) {
     return word;
 }
 
+std::optional<int> take_whole(std::string_view& text, int least, int most) {
+    const std::optional<int> number = parse_int(take_word(text));
+    return number && *number >= least && *number <= most ? number : std::nullopt;
+}
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 }  // namespace
 
 ItemStack::ItemStack(std::string_view item_string) {
     name = take_word(item_string);
-    count = std::min(parse_int(take_word(item_string)).value_or(1), max_count);
+    count = std::min(parse_int(take_word(item_string)).value_or(1), max_item_count);
     wear = std::clamp(parse_int(take_word(item_string)).value_or(0), 0, max_wear);
     metadata = item_string;
     if (empty()) *this = {};
+}
+
+ItemStringReading read_item_string(std::string_view item_string) {
+    ItemStack stack(take_word(item_string), 1);
+    if (stack.name.empty()) return {.expected = "a name"};
+    if (blank(item_string)) return {.stack = std::move(stack)};
+
+    const std::optional<int> count = take_whole(item_string, 1, max_item_count);
+    if (!count) return {.expected = str("a count from 1 to ", max_item_count, " after the name")};
+    stack.count = *count;
+    if (blank(item_string)) return {.stack = std::move(stack)};
+
+    const std::optional<int> wear = take_whole(item_string, 0, max_wear);
+    if (!wear) return {.expected = str("a wear from 0 to ", max_wear, " after the count")};
+    stack.wear = *wear;
+    stack.metadata = item_string;
+    return {.stack = std::move(stack)};
 }
 
 ItemStack ItemStack::take(int wanted) {

@@ -6,6 +6,7 @@
 namespace orvane {
 
 inline constexpr int max_wear = 65535;
+inline constexpr int max_item_count = 65535;  // in one item string
 
 // Some items of one kind. An item string, "name [count [wear [metadata]]]", converts to one.
 struct ItemStack {
@@ -34,5 +35,15 @@ struct ItemStack {
 
     bool operator==(const ItemStack&) const = default;
 };
+
+// An item string read as strictly as ItemStack::to_string() writes one, for text from outside: a count from 1 to
+// max_item_count and a wear from 0 to max_wear, each a whole number, where the converting constructor clamps or
+// defaults them. Whatever follows the wear is metadata. Where the text is no item string, `stack` is empty and
+// `expected` tells what should have stood there.
+struct ItemStringReading {
+    ItemStack stack;
+    std::string expected;
+};
+ItemStringReading read_item_string(std::string_view item_string);
 
 }  // namespace orvane

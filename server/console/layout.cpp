@@ -34,8 +34,9 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
-std::string quote(std::string_view text) {
+std::string quote(std::string_view word) {
     constexpr std::size_t longest = 60;
+    const std::string text = printable(word);
     if (text.size() <= longest) return str('"', text, '"');
     std::size_t end = longest;
     while (end > 0 && is_continuation(text[end])) --end;
@@ -70,18 +71,6 @@ std::string prefix_lines(std::string_view prefix, std::string_view text) {
     std::string lines;
     for (const std::string_view line : split(text, '\n', EmptyPieces::keep)) {
         lines += str(prefix, printable(line), '\n');
-    }
-    return lines;
-}
-
-std::string lay_out_form(std::string_view form) {
-    std::string lines;
-    while (!form.empty()) {
-        std::size_t end = 0;
-        while (end < form.size() && form[end] != ']') end += form[end] == '\\' ? 2 : 1;
-        const std::string_view element = form.substr(0, end + 1);
-        lines += str("  ", printable(trim(element)), '\n');
-        form.remove_prefix(element.size());
     }
     return lines;
 }

@@ -31,12 +31,20 @@ Fields set_time(Session& session, Arguments& arguments) {
     return {};
 }
 
+// Refuses what no mod registered, since that is a typing error here, though a stored stack may keep such a name.
 Fields give(Session& session, Arguments& arguments) {
-    ItemStack stack(arguments.peek());
-    if (stack.empty()) arguments.expected("ITEM");
+    const Player player = session.player();
+    ItemStringReading item = read_item_string(arguments.peek());
+    if (!item.expected.empty()) {
+        arguments.expected(str("ITEM, an item string \"name [count [wear [metadata]]]\" with ", item.expected));
+    }
+    ItemStack& stack = item.stack;
+    if (!session.engine.registry().item_def(stack.name)) {
+        throw std::runtime_error(str("no such item: ", quote(stack.name), "; `registered items` lists the names"));
+    }
     arguments.word("ITEM");
     if (!arguments.empty()) stack.count = arguments.count();
-    return {{"given", stack.count - session.player().inventory().add_item("main", stack).count}};
+    return {{"given", stack.count - player.inventory().add_item("main", stack).count}};
 }
 
 std::string show_given(const Value& reply) {

@@ -1,5 +1,6 @@
 #include "server/console/printer.h"
 
+#include "server/console/form_view.h"
 #include "server/console/json.h"
 #include "server/console/layout.h"
 #include "server/console/replies.h"
@@ -51,7 +52,7 @@ public:
     void chat(std::string_view to, std::string_view text) override { event(str("chat to ", to), text); }
     void form(std::string_view to, std::string_view name, std::string_view text) override {
         event(str("form to ", to), name);
-        sink_(lay_out_form(text));
+        sink_(lay_out_form(text, parse_position(name) ? name : "POS"));  // a node's form is named by its POS
     }
     void log(LogLevel level, std::string_view text) override { event(name_of(level), text); }
     void print(std::string_view text) override { sink_(prefix_lines("", text)); }

@@ -6,6 +6,7 @@
 #include "engine/objects/object_store.h"
 #include "engine/players/inventory_store.h"
 #include "server/console/command.h"
+#include "server/console/form_view.h"
 #include "server/console/layout.h"
 #include "server/console/replies.h"
 

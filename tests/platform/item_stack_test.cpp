@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -22,6 +23,39 @@ TEST(ItemStack, AnItemStringComesBackInItsPlainForm) {
     for (const auto& [given, plain] : cases) {
         EXPECT_EQ(ItemStack(given).to_string(), plain);
         EXPECT_TRUE(ItemStack(given) == ItemStack(plain)) << given;
+    }
+}
+
+TEST(ItemStack, AStrictReadingRefusesWhatTheWriterNeverWrites) {
+    const std::pair<const char*, const char*> read[] = {
+        {"a:b", "a:b"},
+        {" a:b  7 ", "a:b 7"},
+        {"a:b 1 65535", "a:b 1 65535"},
+        {"a:b 65535 0  two  words ", "a:b 65535 0  two  words "},
+        {"a:b 2 0 {\"x\":1}", "a:b 2 0 {\"x\":1}"},
+    };
+    for (const auto& [given, plain] : read) {
+        const ItemStringReading reading = read_item_string(given);
+        EXPECT_EQ(reading.expected, "") << given;
+        EXPECT_EQ(reading.stack.to_string(), plain);
+    }
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "a name"},
+        {"   ", "a name"},
+        {"a:b 0", "a count from 1 to 65535 after the name"},
+        {"a:b -3", "a count"},
+        {"a:b 65536", "a count"},
+        {"a:b 1.5", "a count"},
+        {"a:b x", "a count"},
+        {"a:b 5 99999 xx", "a wear from 0 to 65535 after the count"},
+        {"a:b 5 -1", "a wear"},
+        {"a:b 5 xx", "a wear"},
+    };
+    for (const auto& [given, expected] : refused) {
+        const ItemStringReading reading = read_item_string(given);
+        EXPECT_THAT(reading.expected, testing::StartsWith(expected)) << given;
+        EXPECT_TRUE(reading.stack.empty()) << given;
     }
 }
 

@@ -238,6 +238,25 @@ TEST_F(Console, AWrongLineSaysWhatWasExpectedAndChangesNothing) {
     }
 }
 
+TEST_F(Console, GiveRefusesWhatIsNoItem) {
+    constexpr const char* item_string = R"(expected ITEM, an item string \"name [count [wear [metadata]]]\" with )";
+    const std::pair<const char*, std::string> cases[] = {
+        {"give basic:nothing", R"(no such item: \"basic:nothing\"; `registered items` lists the names)"},
+        {"give :::", R"(no such item: \":::\")"},
+        {R"(give "basic:dirt\u0000x")", R"(no such item: \"basic:dirt\\x00x\")"},
+        {R"(give "basic:dirt 5 99999 xx")", str(item_string, R"(a wear from 0 to 65535 after the count, got )")},
+        {R"(give "basic:pick 1 -1")", str(item_string, "a wear from 0 to 65535")},
+        {R"(give "basic:dirt x")", str(item_string, R"(a count from 1 to 65535 after the name, got \"basic:dirt x\")")},
+        {R"(give "basic:dirt 0")", str(item_string, "a count")},
+        {R"(give "basic:dirt 70000")", str(item_string, "a count")},
+        {R"(give " ")", str(item_string, R"(a name, got \" \")")},
+    };
+    for (const auto& [line, error] : cases) {
+        EXPECT_THAT(reply(line), StartsWith(str(R"({"ok":false,"error":")", error))) << line;
+    }
+    EXPECT_TRUE(player().inventory().is_empty("main"));
+}
+
 // What happened since the last save would be lost if the server stopped anyway.
 TEST_F(Console, AQuitThatCannotSaveKeepsTheServerForAnotherTry) {
     console("setnode 2,1,0 basic:dirt");

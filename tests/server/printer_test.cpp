@@ -1,5 +1,6 @@
 #include "server/console/printer.h"
 
+#include "server/console/json.h"
 #include "tests/support/world_test.h"
 
 namespace orvane::test {
@@ -41,14 +42,52 @@ TEST_F(Printing, TextCannotSteerTheTerminalOrForgeALine) {
 [chat to ann] é\x1b[2J\xff
 [chat to ann] two
 [form to ann] f
-  size[1,2]
-  label[0,0;a\]b]
+  label    "a]b"
 [info] noted
 plain
 [died] ann
 )");
     print_events(*server::make_text_printer(sink, true));
     EXPECT_THAT(printed, testing::HasSubstr("[sound] thud at 1,2.5,0\n[particles] dust.png ×3\n"));
+}
+
+TEST_F(Printing, AFormShowsWhatAPersonCanActOnAndJsonAllOfIt) {
+    const std::vector<std::string> entries{"#00FF00rat", "a,b"}, tabs{"One", "Two"};
+    const std::string form = Form()
+                                 .size(8, 9)
+                                 .raw("bgcolor[#080808BB;true]listcolors[#00000069;#5A5A5A]")
+                                 .label({0, 0}, "Cost: 5; [sale]")
+                                 .tabheader({0, 0}, "tabs", tabs, 2)
+                                 .button({1, 1}, {2, 1}, "buy", "Buy it")
+                                 .button_exit({1, 2}, {2, 1}, "", "")
+                                 .field({1, 3}, {2, 1}, "amount", "How many?", "1")
+                                 .raw("field[text;;${text}]")
+                                 .checkbox({1, 4}, "cb_x", "Loud", true)
+                                 .textlist({1, 5}, {3, 3}, "two words", entries, 1)
+                                 .list("detached:shop", "goods", {0, 6}, {8, 2})
+                                 .list("current_player", "main", {0, 8}, {8, 3}, 8)
+                                 .list("context", "src", {0, 9}, {1, 1})
+                                 .image({3, 1}, {1, 1}, "arrow.png^[transformR270")
+                                 .raw("box[0,0;1,1;red]")
+                                 .text();
+    server::make_text_printer(sink, false)->form("ann", "4,1,0", form);
+    EXPECT_EQ(printed, R"([form to ann] 4,1,0
+  label                     "Cost: 5; [sale]"
+  tabheader    tabs         1 "One", 2 "Two"; selected 2
+  button       buy          "Buy it"
+  button_exit  ""           ""
+  field        amount       "How many?", holding "1"
+  field        text         "", holding "${text}"
+  checkbox     cb_x         "Loud", ticked
+  textlist     "two words"  1 "#00FF00rat", 2 "a,b"; selected 1
+  list         shop/goods   slots 1 to 16
+  list         me/main      slots 9 to 32
+  list         4,1,0/src    slot 1
+  box[0,0;1,1;red]
+)");
+    printed.clear();
+    server::make_json_printer(sink)->form("ann", "4,1,0", form);
+    EXPECT_EQ(printed, str(R"({"event":"form","to":"ann","name":"4,1,0","text":)", server::to_json(form), "}\n"));
 }
 
 TEST_F(Printing, RepliesReadAsTables) {

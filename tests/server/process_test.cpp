@@ -45,12 +45,12 @@ protected:
 
     // One change, of which the next server on the world tells whether it was saved.
     static void make_change(ServerProcess& server) {
-        server.send("join ann\ngive saved:token 7\n");
+        server.send("join ann\ngive default:mese 7\n");
         server.read_until("given");
     }
 
     void expect_change_saved() const {
-        EXPECT_THAT(run(small_world(), "join ann\ninventory\n").output, HasSubstr(R"("saved:token","count":7)"));
+        EXPECT_THAT(run(small_world(), "join ann\ninventory\n").output, HasSubstr(R"("default:mese","count":7)"));
         std::filesystem::remove_all(world());
     }
 
@@ -107,7 +107,7 @@ TEST_F(ServerProgram, EachLineGetsOneReplyHoweverItIsBroken) {
 TEST_F(ServerProgram, QuitIsAnsweredLastAndEndsTheInput) {
     ServerProcess server(small_world());
     make_change(server);
-    server.send("quit\ngive saved:token\n");
+    server.send("quit\ngive default:mese\n");
     const auto ending = server.await_exit();
     EXPECT_EQ(ending.exit_code, 0);
     EXPECT_THAT(ending.output, testing::EndsWith("{\"ok\":true}\n"));
@@ -148,7 +148,7 @@ TEST_F(ServerProgram, InRealTimeTheWorldRunsWithoutAWait) {
 }
 
 TEST_F(ServerProgram, SingleplayerActsFromTheStartAndOnlyThen) {
-    EXPECT_THAT(replies_in(run(small_world({"--json", "--singleplayer"}), "give a:b 2\n").output),
+    EXPECT_THAT(replies_in(run(small_world({"--json", "--singleplayer"}), "give default:dirt 2\n").output),
                 ElementsAre(R"({"ok":true,"given":2})"));
     EXPECT_THAT(replies_in(run(small_world(), "join singleplayer\n").output),
                 ElementsAre(StartsWith(R"({"ok":false)")));
