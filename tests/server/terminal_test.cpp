@@ -108,13 +108,13 @@ private:
 
 TEST_F(OnATerminal, UpRecallsTheLastLineAndAPastedBlockRunsLineByLine) {
     ServerOnATerminal server(arguments());
-    server.type("give saved:token 2\r");
+    server.type("give default:mese 2\r");
     ASSERT_TRUE(server.shows("gave 2")) << server.screen();
     server.type(str(up, "\r"));
     ASSERT_TRUE(server.shows("gave 2", 2)) << server.screen();
 
-    server.type("give saved:token 1\rinventory me\r");
-    ASSERT_TRUE(server.shows("saved:token ×5")) << server.screen();
+    server.type("give default:mese 1\rinventory me\r");
+    ASSERT_TRUE(server.shows("default:mese ×5")) << server.screen();
     EXPECT_THAT(server.screen(), HasSubstr("gave 1\r\nsingleplayer> inventory me"));
     EXPECT_THAT(server.screen(), Not(HasSubstr("unknown command")));
 }
@@ -122,7 +122,7 @@ TEST_F(OnATerminal, UpRecallsTheLastLineAndAPastedBlockRunsLineByLine) {
 TEST_F(OnATerminal, CtrlCEndsAWaitAndAtThePromptSavesAndQuits) {
     {
         ServerOnATerminal server(arguments());
-        server.type("give saved:token 7\r");
+        server.type("give default:mese 7\r");
         ASSERT_TRUE(server.shows("gave 7")) << server.screen();
         server.type("wait 1e9\r");
         ASSERT_TRUE(server.shows("wait 1e9\r\n")) << server.screen();
@@ -136,7 +136,7 @@ TEST_F(OnATerminal, CtrlCEndsAWaitAndAtThePromptSavesAndQuits) {
     }
     ServerProcess piped(arguments({"--json"}));
     piped.send("inventory\n");
-    EXPECT_THAT(piped.finish().output, HasSubstr(R"("saved:token","count":7)"));
+    EXPECT_THAT(piped.finish().output, HasSubstr(R"("default:mese","count":7)"));
 }
 
 }  // namespace
