@@ -52,8 +52,10 @@ LineEditor::LineEditor(AwaitInput await_input) : await_input_(std::move(await_in
     el_set(editor_, EL_HIST, ::history, history_);
     el_set(editor_, EL_PROMPT, &LineEditor::prompt_of);
     el_set(editor_, EL_GETCFN, &LineEditor::read_character);
-    el_set(editor_, EL_ADDFN, "orvane-end-or-delete", "end the input on an empty line, else delete a character",
-           &LineEditor::end_or_delete);
+    // In wide characters, which the editor keeps as they are given, where it would copy narrow ones and never free
+    // them.
+    el_wset(editor_, EL_ADDFN, L"orvane-end-or-delete", L"end the input on an empty line, else delete a character",
+            &LineEditor::end_or_delete);
     el_set(editor_, EL_BIND, "^D", "orvane-end-or-delete", nullptr);
 }
 
