@@ -12,31 +12,6 @@
 namespace orvane::server {
 namespace {
 
-// The pieces between the separators that no backslash escapes. They keep their escapes.
-std::vector<std::string_view> split_unescaped(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\\') {
-            ++at;
-        } else if (text[at] == separator) {
-            pieces.push_back(text.substr(start, at - start));
-            start = at + 1;
-        }
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-std::string unescape(std::string_view text) {
-    std::string plain;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\\' && at + 1 < text.size()) ++at;
-        plain += text[at];
-    }
-    return plain;
-}
-
 // A text of the game, in quotes so that blanks and emptiness show.
 std::string text_of(std::string_view field) {
     return str('"', unescape(field), '"');
@@ -118,26 +93,59 @@ bool is_layout(std::string_view kind) {
 }
 
 // Absent for an element that only lays the form out. One that cannot be read shows as it is.
-std::optional<Row> row_of(std::string_view element, std::string_view context) {
-    const std::size_t open = element.find('[');
-    if (open == std::string_view::npos || !element.ends_with(']')) return Row{std::string(element)};
-    const std::string_view kind = trim(element.substr(0, open));
-    const auto fields = split_unescaped(element.substr(open + 1, element.size() - open - 2), ';');
-    if (std::optional<Row> row = acted_on(kind, fields, context)) return row;
-    if (is_layout(kind)) return std::nullopt;
-    return Row{std::string(element)};
+std::optional<Row> row_of(const FormElement& element, std::string_view context) {
+    if (element.kind.empty()) return Row{std::string(element.text)};
+    if (std::optional<Row> row = acted_on(element.kind, element.fields, context)) return row;
+    if (is_layout(element.kind)) return std::nullopt;
+    return Row{std::string(element.text)};
 }
 
 }  // namespace
 
-std::string lay_out_form(std::string_view form, std::string_view context) {
-    Table rows;
+std::vector<FormElement> form_elements(std::string_view form) {
+    std::vector<FormElement> elements;
     while (!form.empty()) {
         std::size_t end = 0;
         while (end < form.size() && form[end] != ']') end += form[end] == '\\' ? 2 : 1;
-        const std::string_view element = trim(form.substr(0, end + 1));
+        const std::string_view text = trim(form.substr(0, end + 1));
         form.remove_prefix(std::min(end + 1, form.size()));
-        if (element.empty()) continue;
+        if (text.empty()) continue;
+        FormElement& element = elements.emplace_back(FormElement{.text = text});
+        const std::size_t open = text.find('[');
+        if (open == std::string_view::npos || !text.ends_with(']')) continue;
+        element.kind = trim(text.substr(0, open));
+        element.fields = split_unescaped(text.substr(open + 1, text.size() - open - 2), ';');
+    }
+    return elements;
+}
+
+std::vector<std::string_view> split_unescaped(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (text[at] == separator) {
+            pieces.push_back(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+std::string unescape(std::string_view text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size()) ++at;
+        plain += text[at];
+    }
+    return plain;
+}
+
+std::string lay_out_form(std::string_view form, std::string_view context) {
+    Table rows;
+    for (const FormElement& element : form_elements(form)) {
         if (std::optional<Row> row = row_of(element, context)) rows.push_back(std::move(*row));
     }
     return lay_out(rows, "  ");

@@ -3,8 +3,25 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::server {
+
+// One element of a form's text, "kind[field;field;…]", as the game's form builder writes it.
+struct FormElement {
+    std::string_view text;                 // whole, as it was written
+    std::string_view kind;                 // empty for an element that cannot be read
+    std::vector<std::string_view> fields;  // which keep their escapes
+};
+
+// The elements in their order.
+std::vector<FormElement> form_elements(std::string_view form);
+
+// The pieces between the separators that no backslash escapes. They keep their escapes.
+std::vector<std::string_view> split_unescaped(std::string_view text, char separator);
+
+// A field's text as the game meant it.
+std::string unescape(std::string_view text);
 
 // A form's elements, indented, one to a line: the kind, the name that `submit` sends it under, and its texts, with
 // the entries of a list or a row of tabs numbered from 1 as they are submitted. An inventory list is named as a SLOT

@@ -4,33 +4,15 @@
 
 #include "platform/check.h"
 #include "platform/text.h"
+#include "server/console/form_view.h"
 
 namespace orvane::test::simulation {
 namespace {
 
+using server::split_unescaped;
+using server::unescape;
+
 constexpr std::string_view decorations[] = {"size", "label", "image", "bgcolor", "background", "listcolors"};
-
-// The pieces keep their escapes.
-std::vector<std::string_view> split_unescaped(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < text.size(); at += text[at] == '\\' ? 2 : 1) {
-        if (text[at] != separator) continue;
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-std::string unescape(std::string_view text) {
-    std::string plain;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\\' && at + 1 < text.size()) ++at;
-        plain += text[at];
-    }
-    return plain;
-}
 
 std::vector<std::string> entries(std::string_view text) {
     std::vector<std::string> plain;
@@ -65,12 +47,9 @@ bool read_element(ShownForm& form, std::string_view type, const std::vector<std:
 
 ShownForm read_form(std::string_view name, std::string_view text) {
     ShownForm form{.name = std::string(name)};
-    for (const std::string_view element : split_unescaped(text, ']')) {
-        if (trim(element).empty()) continue;
-        const std::size_t bracket = element.find('[');
-        if (bracket == element.npos ||
-            !read_element(form, trim(element.substr(0, bracket)), split_unescaped(element.substr(bracket + 1), ';'))) {
-            fail(str("a form has the broken element ", element, "]: ", text));
+    for (const server::FormElement& element : server::form_elements(text)) {
+        if (element.kind.empty() || !read_element(form, element.kind, element.fields)) {
+            fail(str("a form has the broken element ", element.text, ": ", text));
         }
     }
     return form;
