@@ -305,7 +305,9 @@ bool Engine::reads_setting(std::string_view key) const {
 
 // The check keeps the mods' declarations true, so that unread_settings() never names a key that works.
 std::optional<std::string> Engine::setting(std::string_view key) const {
-    check(reads_setting(key), str("the setting \"", key, "\" is read, but no loaded mod declares it"));
+    if (!reads_setting(key)) [[unlikely]] {
+        fail(str("the setting \"", key, "\" is read, but no loaded mod declares it"));
+    }
     const std::string* value = find_in(parts_->options.settings, key);
     return value ? std::optional(*value) : std::nullopt;
 }
