@@ -34,6 +34,12 @@ int cells(std::string_view text) {
 
 }  // namespace
 
+LineEditor& LineEditor::owner(editline* editor) {
+    void* self = nullptr;
+    el_get(editor, EL_CLIENTDATA, &self);
+    return *static_cast<LineEditor*>(self);
+}
+
 LineEditor::LineEditor(AwaitInput await_input) : await_input_(std::move(await_input)) {
     // Lines are UTF-8, whatever the environment says; this changes nothing else that the server does.
     std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -134,18 +140,14 @@ int LineEditor::columns_before_cursor() const {
 }
 
 char* LineEditor::prompt_of(editline* editor) {
-    void* self = nullptr;
-    el_get(editor, EL_CLIENTDATA, &self);
-    return static_cast<LineEditor*>(self)->prompt_.data();
+    return owner(editor).prompt_.data();
 }
 
 // Ctrl-D, as at a shell: the editor's own key would leave the end of the input to be guessed from the line.
 unsigned char LineEditor::end_or_delete(editline* editor, int) {
     const LineInfo* line = el_line(editor);
     if (line->buffer == line->lastchar) {
-        void* self = nullptr;
-        el_get(editor, EL_CLIENTDATA, &self);
-        static_cast<LineEditor*>(self)->input_ended_ = true;
+        owner(editor).input_ended_ = true;
         return CC_EOF;
     }
     if (line->cursor == line->lastchar) return CC_ERROR;
@@ -155,9 +157,7 @@ unsigned char LineEditor::end_or_delete(editline* editor, int) {
 }
 
 int LineEditor::read_character(editline* editor, wchar_t* character) {
-    void* self = nullptr;
-    el_get(editor, EL_CLIENTDATA, &self);
-    return static_cast<LineEditor*>(self)->next_character(*character);
+    return owner(editor).next_character(*character);
 }
 
 // Bytes are read one at a time, so that none is left behind in a buffer when the line is entered. The rest of a key

@@ -44,6 +44,7 @@ public:
 private:
     enum class Shown { nothing, line, hidden_line };
 
+    static LineEditor& owner(editline*);  // the one that the editor's callbacks belong to
     static char* prompt_of(editline*);
     static int read_character(editline*, wchar_t*);
     static unsigned char end_or_delete(editline*, int key);
