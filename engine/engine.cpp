@@ -125,7 +125,7 @@ void Engine::follow_players() {
 }
 
 // Only the entities run the game to give their data, and they come first: all the rest is of one moment.
-bool Engine::save() {
+std::optional<std::string> Engine::save() {
     Parts& parts = *parts_;
     parts.steps_since_save = 0;
     parts.chunks->store_changes();
@@ -134,14 +134,14 @@ bool Engine::save() {
     }
     try {
         parts.store.commit(parts.clock.state());
-        return true;
+        return std::nullopt;
     } catch (const DatabaseError& error) {
         parts.log.error(str("cannot save the world: ", error.what()));
-        return false;
+        return error.what();
     }
 }
 
-bool Engine::stop() {
+std::optional<std::string> Engine::stop() {
     for (const std::string& name : parts_->players.names()) disconnect(name);
     return save();
 }

@@ -45,11 +45,12 @@ public:
     // Lets `step_length` pass, and saves when that is due.
     void step();
 
-    // False when the save failed, which is logged. The next one makes up for it.
-    bool save();
+    // Why the save failed, in one line, which is also logged; absent once the world is saved. The next save makes up
+    // for a failed one.
+    std::optional<std::string> save();
 
     // Everybody leaves, then the world is saved as by save().
-    bool stop();
+    std::optional<std::string> stop();
 
     EngineStatus status() const;
 

@@ -136,13 +136,13 @@ void Server::schedule_next_step() {
 
 // `quit` is answered last of all, after the players' leaving and with the outcome of the save.
 void Server::shut_down() {
-    constexpr const char* not_saved = "the world could not be saved";
-    const bool saved = engine_.stop();
-    if (session_.quitting) printer_->reply(saved ? Reply::success() : Reply::failure(not_saved));
+    const std::optional<std::string> failure = engine_.stop();
+    const std::string not_saved = failure ? str("the world could not be saved: ", *failure) : "";
+    if (session_.quitting) printer_->reply(failure ? Reply::failure(not_saved) : Reply::success());
     terminal_.drop_prompt();
     terminal_.flush();
 
-    if (!saved) throw std::runtime_error(not_saved);
+    if (failure) throw std::runtime_error(not_saved);
     if (const int error = terminal_.output_error(); error != 0 && error != EINTR) {
         throw std::system_error(error, std::generic_category(),
                                 "saved and stopped, since the output cannot be written");

@@ -111,7 +111,9 @@ std::string show_spawned(const Value& reply) {
 }
 
 Fields save(Session& session, Arguments&) {
-    if (!session.engine.save()) throw std::runtime_error("the world could not be saved");
+    if (const std::optional<std::string> failure = session.engine.save()) {
+        throw std::runtime_error(str("the world could not be saved: ", *failure));
+    }
     return {};
 }
 
@@ -125,7 +127,9 @@ std::string show_help(const Value& reply) {
 
 // Stopping now would lose all since the last save, so the server stays for another try once there is room.
 Fields quit(Session& session, Arguments&) {
-    if (!session.engine.save()) throw std::runtime_error("the world could not be saved, so the server goes on");
+    if (const std::optional<std::string> failure = session.engine.save()) {
+        throw std::runtime_error(str("the world could not be saved, so the server goes on: ", *failure));
+    }
     session.quitting = true;
     return {};
 }

@@ -107,9 +107,9 @@ void World::start(WorldSetup setup) {
 }
 
 void World::stop() {
-    const bool saved = !server_ || engine().stop();
+    const std::optional<std::string> failure = server_ ? engine().stop() : std::nullopt;
     kill();
-    check(saved, "the world could not be saved");
+    check(!failure, "the world could not be saved");
 }
 
 void World::kill() {
@@ -118,7 +118,7 @@ void World::kill() {
 }
 
 void World::save() {
-    check(engine().save(), "the world could not be saved");
+    check(!engine().save(), "the world could not be saved");
 }
 
 void World::restart() {

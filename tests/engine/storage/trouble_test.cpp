@@ -20,6 +20,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 using testing::ThrowsMessage;
 
 constexpr Vec3 home{0, 1, 0}, abroad{800, 1, 0};
@@ -184,7 +185,7 @@ TEST_F(Trouble, AFailedSaveIsReportedAndForgetsNothing) {
     spawn("test:note", home, "stray").set_position(abroad);
     {
         const FullDisk full;
-        ASSERT_FALSE(engine().save());
+        ASSERT_THAT(engine().save(), Optional(HasSubstr("world.sqlite: ")));
         leave();
         join("bob", home);
         wait(10);
