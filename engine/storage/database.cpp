@@ -224,6 +224,11 @@ void Database::expect(int result, int expected) const {
     if (result == SQLITE_BUSY) throw DatabaseError(str(path_, " is in use by another server"));
     const char* const message = sqlite3_errmsg(connection_.get());
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) report_damage(message);
+    // SQLite says "disk I/O error" alike for a full disk, a file-size limit and a failing device.
+    const int system_error = (result & 0xff) == SQLITE_IOERR ? sqlite3_system_errno(connection_.get()) : 0;
+    if (system_error != 0) {
+        throw DatabaseError(str(path_, ": ", message, ": ", std::generic_category().message(system_error)));
+    }
     throw DatabaseError(str(path_, ": ", message));
 }
 
