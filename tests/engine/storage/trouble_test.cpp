@@ -175,8 +175,13 @@ TEST_F(Trouble, ADamagedChunkIsReportedAndNeverOverwritten) {
             wait(11);
             EXPECT_EQ(node({1, 1, 0}), "ignore");
             EXPECT_EQ(node({50, 0, 0}), "basic:grass");
+            go_to(abroad);
+            go_to({40, 1, 0});
+            EXPECT_EQ(engine().status().damaged, 1u);
+            const auto met = AllOf(HasSubstr(named), HasSubstr("(-32,-32,-32)"), HasSubstr(database()));
+            EXPECT_THAT(engine().take_notices(), ElementsAre(met, met));
             stop();
-            EXPECT_THAT(log_lines(LogLevel::error), ElementsAre(AllOf(HasSubstr(named), HasSubstr("(-32,-32,-32)"))));
+            EXPECT_THAT(log_lines(LogLevel::error), ElementsAre(met, met));
         }
     }
 }
@@ -225,6 +230,13 @@ TEST_F(Trouble, AFolderWhoseSealHeldNoWorldStaysNew) {
     start(with_keepsakes());
     join("alice", home);
     EXPECT_EQ(node({1, 1, 0}), "air");
+}
+
+TEST_F(Trouble, ADraftThatAStopLeftIsRemovedAtTheNextStart) {
+    stop();
+    std::ofstream(folder() + "/.draft") << "half a file";
+    start();
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/.draft"));
 }
 
 TEST_F(Trouble, ADamagedPlayerIsNotReplacedByANewOne) {
