@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <ctime>
 #include <random>
 #include <stdexcept>
 
@@ -31,6 +32,24 @@ Durability durability(const EngineOptions& options) {
 // Each run on a world has its own sequence, so that restarting does not replay the same luck.
 Random random_for_run(const WorldHeader& header) {
     return Random(Random(header.seed).bits() ^ Random(~header.earlier_runs).bits());
+}
+
+// In the operator's time zone, to the second.
+std::string local_time(std::int64_t seconds_since_1970) {
+    const std::time_t moment = seconds_since_1970;
+    std::tm parts{};
+    char text[64] = "";
+    if (localtime_r(&moment, &parts)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", &parts);
+    return text;
+}
+
+// Empty unless the last run on the world was cut short: what it did after that save is gone.
+std::string unclean_stop_notice(const std::string& world, const WorldHeader& header) {
+    if (!header.running) return {};
+    const Seconds game_time = static_cast<double>(header.clock.steps) / steps_per_second;
+    const std::string when = header.saved_at ? str(" of ", local_time(header.saved_at), ",") : "";
+    return str(world, " did not stop cleanly when it last ran: it goes on from its save", when, " at game time ",
+               game_time, " s");
 }
 
 }  // namespace
@@ -71,6 +90,8 @@ struct Engine::Parts {
     // These two need what the mods register.
     std::unique_ptr<Terrain> terrain;
     std::optional<ChunkLoader> chunks;
+
+    std::string unclean_stop = unclean_stop_notice(options.world, store.header());  // until it is taken
 };
 
 Engine::Engine(EngineOptions options, Output& output, std::vector<ModInfo> available_mods)
@@ -98,6 +119,10 @@ void Engine::start() {
     parts.players.set_start_point(parts.terrain->start_point().center());
     parts.chunks.emplace(parts.store, *parts.terrain, parts.map, parts.objects, parts.events, parts.log,
                          parts.settings.view_range);
+
+    // Only now that the mods have loaded is this a run: one that failed to start has lost nothing.
+    parts.folder.remove_draft();
+    parts.store.begin_run();
 }
 
 // Entities and delayed calls may use their mod up to the end, and a mod the services.
@@ -124,8 +149,12 @@ void Engine::follow_players() {
     parts_->guard.request_cleanup();  // of what entities did while they were being stored
 }
 
-// Only the entities run the game to give their data, and they come first: all the rest is of one moment.
 std::optional<std::string> Engine::save() {
+    return save(RunState::goes_on);
+}
+
+// Only the entities run the game to give their data, and they come first: all the rest is of one moment.
+std::optional<std::string> Engine::save(RunState run) {
     Parts& parts = *parts_;
     parts.steps_since_save = 0;
     parts.chunks->store_changes();
@@ -133,7 +162,7 @@ std::optional<std::string> Engine::save() {
         parts.store.put_player(name, parts.players.record(name).encode());
     }
     try {
-        parts.store.commit(parts.clock.state());
+        parts.store.commit(parts.clock.state(), run);
         return std::nullopt;
     } catch (const DatabaseError& error) {
         parts.log.error(str("cannot save the world: ", error.what()));
@@ -143,7 +172,7 @@ std::optional<std::string> Engine::save() {
 
 std::optional<std::string> Engine::stop() {
     for (const std::string& name : parts_->players.names()) disconnect(name);
-    return save();
+    return save(RunState::ends);
 }
 
 Player Engine::join(std::string_view name, std::optional<Vec3> pos) {
@@ -184,7 +213,15 @@ EngineStatus Engine::status() const {
             .time_of_day = parts_->clock.time_of_day(),
             .chunks = parts_->map.chunk_count(),
             .objects = parts_->objects.count(),
-            .errors = parts_->guard.errors()};
+            .errors = parts_->guard.errors(),
+            .damaged = parts_->chunks->damaged_chunks()};
+}
+
+std::vector<std::string> Engine::take_notices() {
+    std::vector<std::string> notices;
+    if (!parts_->unclean_stop.empty()) notices.push_back(std::exchange(parts_->unclean_stop, {}));
+    for (std::string& report : parts_->chunks->take_damage_reports()) notices.push_back(std::move(report));
+    return notices;
 }
 
 void Engine::set_time_of_day(double fraction) {

@@ -22,6 +22,7 @@ class ObjectStore;
 class PlayerActions;
 class PlayerManager;
 class VoxelMap;
+enum class RunState;
 
 struct EngineStatus {
     Seconds time = 0;
@@ -29,6 +30,7 @@ struct EngineStatus {
     std::size_t chunks = 0;
     std::size_t objects = 0;
     std::uint64_t errors = 0;  // callbacks that an exception ended
+    std::size_t damaged = 0;   // chunks that the world holds damaged, as far as this run has met them
 };
 
 // One running world: the engine's parts wired together, and the mods on top of them.
@@ -53,6 +55,10 @@ public:
     std::optional<std::string> stop();
 
     EngineStatus status() const;
+
+    // Lines for whoever runs the server, at any log level, each given once: first that the last run on the world
+    // did not stop cleanly, then each damaged chunk as it is met.
+    std::vector<std::string> take_notices();
 
     // The world's own, which the options choose only for a new world.
     std::uint64_t seed() const;
@@ -109,6 +115,7 @@ private:
     struct Parts;
 
     void start();
+    std::optional<std::string> save(RunState);
     void unload_game();
     void disconnect(std::string_view name);
     bool reads_setting(std::string_view key) const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <iostream>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -83,18 +82,25 @@ void Server::greet() {
     report_unused_options();
     printer_->ready();
     if (options_.engine.singleplayer) session_.acting = engine_.join(engine::singleplayer_name).name();
+    report_notices();
     if (prompts_) terminal_.write(first_hint(session_));
 }
 
 // One line on standard error for each option that changes nothing, so that a mistake in it does not pass unseen.
 // The mods' start-up lines go first, or they would bury it.
 void Server::report_unused_options() {
-    terminal_.flush();
-    const auto report = [](std::string_view line) { std::cerr << "orvane: " << printable(line) << '\n'; };
     if (const std::string line = kept_world_line(options_.engine, engine_); !line.empty()) report(line);
     for (const std::string& key : engine_.unread_settings()) {
         report(str("--set ", key, ": neither the engine nor a loaded mod reads this setting"));
     }
+}
+
+void Server::report_notices() {
+    for (const std::string& line : engine_.take_notices()) report(line);
+}
+
+void Server::report(std::string_view line) {
+    terminal_.write_error(str("orvane: ", printable(line), '\n'));
 }
 
 // In real time steps and lines take turns, so that neither can starve the other.
@@ -104,9 +110,11 @@ void Server::serve() {
         if (!options_.engine.stepped && Terminal::Clock::now() >= next_step_) {
             schedule_next_step();
             engine_.step();
+            report_notices();
         }
         const std::optional<std::string> line = next_line();
         const std::optional<Reply> reply = line ? execute(session_, *line) : std::nullopt;
+        report_notices();
         if (session_.quitting) return;
         if (!reply) continue;
         printer_->reply(*reply);
@@ -121,6 +129,7 @@ std::optional<std::string> Server::next_line() {
 }
 
 bool Server::await_step() {
+    report_notices();
     if (options_.engine.stepped) {
         terminal_.flush();
     } else {

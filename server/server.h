@@ -23,6 +23,8 @@ public:
 private:
     void greet();
     void report_unused_options();
+    void report_notices();
+    void report(std::string_view line);
     void serve();
     std::optional<std::string> next_line();
     bool await_step();

@@ -145,8 +145,27 @@ void Terminal::write(std::string_view text) {
     if (output_.size() >= piece_size) flush();
 }
 
-// A pipe that is ready takes PIPE_BUF bytes without blocking.
 void Terminal::flush() {
+    write_output();
+    if (editor_ && output_error_ == 0) editor_->show();
+}
+
+void Terminal::write_error(std::string_view text) {
+    if (editor_) output_ += editor_->hide();
+    write_output();
+    for (std::string_view left = text; !left.empty();) {
+        const ssize_t written = ::write(STDERR_FILENO, left.data(), left.size());
+        if (written >= 0) {
+            left.remove_prefix(written);
+        } else if (!worth_retrying(errno)) {
+            break;  // nowhere left to say it
+        }
+    }
+    if (editor_ && output_error_ == 0) editor_->show();
+}
+
+// A pipe that is ready takes PIPE_BUF bytes without blocking.
+void Terminal::write_output() {
     for (std::string_view left = output_; !left.empty() && output_error_ == 0;) {
         if (!await(STDOUT_FILENO, POLLOUT, Clock::time_point::max()) &&
             !is_ready(STDOUT_FILENO, POLLOUT, patience_ms)) {
@@ -161,7 +180,6 @@ void Terminal::flush() {
         }
     }
     output_.clear();
-    if (editor_ && output_error_ == 0) editor_->show();
 }
 
 void Terminal::prompt(std::string_view text) {

@@ -43,6 +43,9 @@ public:
     void write(std::string_view);
     void flush();
 
+    // Writes to standard error at once, after all output so far and above the line being typed.
+    void write_error(std::string_view);
+
     // Shows the prompt unless a line is being typed behind it already. Other output is written above the line.
     void prompt(std::string_view);
 
@@ -57,6 +60,7 @@ private:
     std::optional<std::string> read_typed_line(Clock::time_point deadline);
     void read_more();
     std::optional<std::string> take_line();
+    void write_output();
 
     int signals_ = -1;  // never read, so that a signal stays pending for whoever looks next
     std::string input_;

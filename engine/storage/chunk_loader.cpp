@@ -122,7 +122,11 @@ void ChunkLoader::activate(const Arrival& arrival) {
 
 void ChunkLoader::give_up(ChunkPos pos, const std::exception& error) {
     unreadable_.insert(pos);
-    log_.error(str("cannot load the chunk from ", pos.area().min, " to ", pos.area().max, ": ", error.what()));
+    damaged_.insert(pos);
+    const std::string line =
+        str("cannot load the chunk from ", pos.area().min, " to ", pos.area().max, ": ", error.what());
+    log_.error(line);
+    damage_reports_.push_back(str(line, "; the chunk stays out of play, and nothing is written over it"));
 }
 
 void ChunkLoader::store_changes() {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event_handlers.h"
@@ -27,6 +28,12 @@ public:
 
     // Puts whatever has changed in the loaded chunks into the store.
     void store_changes();
+
+    // A line for the operator each time that a damaged chunk is met, since the last call.
+    std::vector<std::string> take_damage_reports() { return std::exchange(damage_reports_, {}); }
+
+    // The chunks met damaged since the loader was made.
+    std::size_t damaged_chunks() const { return damaged_.size(); }
 
 private:
     // The chunks from `min` to `max`.
@@ -65,6 +72,8 @@ private:
     std::vector<View> views_;
     std::map<ChunkPos, std::size_t> loaded_;  // with a hash of the entities that the store has for each
     std::set<ChunkPos> unreadable_;           // tried again once they have been out of view
+    std::set<ChunkPos> damaged_;
+    std::vector<std::string> damage_reports_;
 };
 
 }  // namespace orvane::engine

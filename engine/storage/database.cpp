@@ -22,6 +22,9 @@ namespace {
 // Long enough for another server to take the world or let it go, short enough for a refusal to come soon.
 constexpr int busy_wait_ms = 200;
 
+// In bytes. The first page lists the tables, and each table takes a page of its own.
+constexpr std::uint64_t page_size = 4096;
+
 // Tells apart two files that differ anywhere, as fast as they can be read. Each lane follows every fourth word, and
 // each of its steps is one to one, so a word that differs always changes its lane.
 class Digest {
@@ -127,6 +130,8 @@ void Database::connect(int create, Durability durability) {
     // Two servers that start together would otherwise each find the other's passing lock, and both give up.
     sqlite3_busy_timeout(connection, busy_wait_ms);
 
+    static_assert(page_size == 4096);
+    run("PRAGMA page_size = 4096");  // for a new file: one that holds a page keeps its own
     run("PRAGMA locking_mode = EXCLUSIVE");
     run("PRAGMA journal_mode = WAL");
     run(durability == Durability::power_cut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
@@ -157,6 +162,13 @@ bool Database::is_as_last_closed() {
     const auto journal = std::filesystem::file_size(path_ + "-wal", error);
     if (!error && journal > 0) return false;  // changes of a run that was cut short
     return !sealed.empty() && sealed == fingerprint();
+}
+
+// The seal begins with the file's size.
+bool Database::sealed_holding_tables(const std::string& path) {
+    std::uint64_t bytes = 0;
+    std::ifstream(sealed_path(path)) >> bytes;
+    return bytes > page_size;
 }
 
 // Read through the connection's own handle: closing another would drop the locks that it holds.
@@ -224,6 +236,11 @@ void Database::expect(int result, int expected) const {
     if (result == SQLITE_BUSY) throw DatabaseError(str(path_, " is in use by another server"));
     const char* const message = sqlite3_errmsg(connection_.get());
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) report_damage(message);
+    // SQLite says "disk I/O error" alike for a full disk, a file-size limit and a failing device.
+    const int system_error = (result & 0xff) == SQLITE_IOERR ? sqlite3_system_errno(connection_.get()) : 0;
+    if (system_error != 0) {
+        throw DatabaseError(str(path_, ": ", message, ": ", std::generic_category().message(system_error)));
+    }
     throw DatabaseError(str(path_, ": ", message));
 }
 

@@ -61,6 +61,9 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // Whether the file at `path` held a table when it was last closed, as its seal shows. Changes nothing.
+    static bool sealed_holding_tables(const std::string& path);
+
 private:
     struct Release {
         void operator()(sqlite3*) const;
@@ -71,7 +74,8 @@ private:
     std::optional<std::string> structure_damage();
     bool is_as_last_closed();
     std::string fingerprint();
-    std::string seal_path() const { return path_ + "-sealed"; }
+    std::string seal_path() const { return sealed_path(path_); }
+    static std::string sealed_path(const std::string& path) { return path + "-sealed"; }
     sqlite3_stmt* compiled(std::string_view sql);
     void expect(int result, int expected) const;
     [[noreturn]] void report_damage(std::string_view detail) const;

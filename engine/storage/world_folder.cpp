@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <stdexcept>
+
+#include "engine/storage/database.h"
 
 namespace orvane::engine {
 namespace {
@@ -44,11 +47,34 @@ void sync_folder(const std::filesystem::path& path) {
 }  // namespace
 
 WorldFolder::WorldFolder(std::filesystem::path path) : path_(std::move(path)) {
+    refuse_lost_world();
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     // The database keeps its journal beside it, so a folder that can only be read is of no use either.
     if (!error && access(path_.c_str(), R_OK | W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw std::runtime_error(str("cannot use \"", path_.string(), "\" as a world: ", error.message()));
+}
+
+// The line names what to move away, since starting anew beside the old world's own files would mix the two.
+void WorldFolder::refuse_lost_world() const {
+    std::error_code missing;
+    if (std::filesystem::file_size(database_path(), missing) > 0 && !missing) return;
+    if (!Database::sealed_holding_tables(database_path().string())) return;
+    std::set<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
+        if (const std::string name = entry.path().filename().string(); name != draft_name) files.insert(name);
+    }
+    std::string listed;
+    for (const std::string& name : files) listed += str(listed.empty() ? "" : " ", name);
+    throw std::runtime_error(str(database_path().string(), " is ", missing ? "missing" : "empty",
+                                 ", though its seal shows that it held a world: restore it from a backup, or move ",
+                                 listed, " out of ", path_.string(), " to start a new world there"));
+}
+
+void WorldFolder::remove_draft() {
+    std::error_code error;
+    std::filesystem::remove(path_ / draft_name, error);
 }
 
 std::filesystem::path WorldFolder::database_path() const {

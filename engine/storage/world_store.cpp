@@ -1,6 +1,7 @@
 #include "engine/storage/world_store.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/bytes.h"
 
@@ -19,6 +20,12 @@ std::int64_t chunk_key(ChunkPos pos) {
 
 std::int64_t block_key(ChunkPos pos, int number) {
     return chunk_key(pos) * key_base + number;
+}
+
+// The operator's clock, also in stepped mode, since it tells a person when a save was made.
+std::int64_t wall_clock_now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ void WorldStore::create(const WorldHeader& header) {
         database_.run("CREATE TABLE players (name BLOB PRIMARY KEY, data BLOB NOT NULL) WITHOUT ROWID");
         static_assert(format_version == 1);
         database_.run("PRAGMA user_version = 1");
-        write_header(header);
+        write_header({.seed = header.seed, .terrain = header.terrain, .saved_at = wall_clock_now()});
     });
 }
 
@@ -62,6 +69,8 @@ void WorldStore::write_header(const WorldHeader& header) {
     writer.count(header.earlier_runs);
     writer.count(header.clock.steps);
     writer.f64(header.clock.time_of_day);
+    writer.u64(static_cast<std::uint64_t>(header.saved_at));
+    writer.u8(header.running);
     database_.run("REPLACE INTO header VALUES (1, ?)", {packer_.pack(writer.bytes())});
 }
 
@@ -70,10 +79,14 @@ WorldHeader WorldStore::read_header() {
     database_.run("SELECT data FROM header", {}, [&](const Database::Row& row) { packed = row.bytes(0); });
     const std::string bytes = unpack(packed, "the header");
     ByteReader reader(bytes);
-    return {.seed = reader.u64(),
-            .terrain = reader.u8() ? TerrainKind::flat : TerrainKind::hills,
-            .earlier_runs = reader.count(),
-            .clock = {.steps = static_cast<std::int64_t>(reader.count()), .time_of_day = reader.f64()}};
+    WorldHeader header{.seed = reader.u64(),
+                       .terrain = reader.u8() ? TerrainKind::flat : TerrainKind::hills,
+                       .earlier_runs = reader.count(),
+                       .clock = {.steps = static_cast<std::int64_t>(reader.count()), .time_of_day = reader.f64()}};
+    if (reader.at_end()) return header;  // written before saves were marked
+    header.saved_at = static_cast<std::int64_t>(reader.u64());
+    header.running = reader.u8() != 0;
+    return header;
 }
 
 std::vector<std::string> WorldStore::blocks(ChunkPos pos) {
@@ -138,9 +151,24 @@ void WorldStore::put_player(std::string_view name, std::string_view bytes) {
     pending_players_[std::string(name)] = packer_.pack(bytes);
 }
 
-void WorldStore::commit(ClockState clock) {
+void WorldStore::begin_run() {
+    WorldHeader marked = header_;
+    marked.running = true;
+    try {
+        database_.transaction([&] { write_header(marked); });
+    } catch (const DatabaseError&) {
+        // and the first save that succeeds marks it
+    }
+}
+
+void WorldStore::commit(ClockState clock, RunState run) {
     database_.transaction([&] {
-        write_header({header_.seed, header_.terrain, header_.earlier_runs + 1, clock});
+        write_header({.seed = header_.seed,
+                      .terrain = header_.terrain,
+                      .earlier_runs = header_.earlier_runs + 1,
+                      .clock = clock,
+                      .saved_at = wall_clock_now(),
+                      .running = run == RunState::goes_on});
         write_pending();
     });
     pending_blocks_.clear();

@@ -19,7 +19,12 @@ struct WorldHeader {
     TerrainKind terrain = TerrainKind::hills;
     std::uint64_t earlier_runs = 0;  // of the server, as far as they saved
     ClockState clock;
+    std::int64_t saved_at = 0;  // by the wall clock, in seconds since 1970; 0 in a world that predates it
+    bool running = false;       // from the start of a run to its last save, so that a stop cut short leaves it set
 };
+
+// Whether a commit is the last of a run.
+enum class RunState { goes_on, ends };
 
 // The records of a world. What is put waits in memory, compressed, and reaches the database only with all the rest,
 // in commit(). Reads see it at once. They throw std::runtime_error, naming the record, if it is damaged.
@@ -42,8 +47,12 @@ public:
     std::optional<std::string> player(std::string_view name);
     void put_player(std::string_view name, std::string_view bytes);
 
+    // Marks the world as running until a commit ends the run, and leaves all else as it was. A failure is no harm,
+    // since every commit that does not end the run marks it too.
+    void begin_run();
+
     // One transaction. If it throws DatabaseError, everything goes on waiting for the next.
-    void commit(ClockState);
+    void commit(ClockState, RunState = RunState::goes_on);
 
 private:
     struct EntityChange {

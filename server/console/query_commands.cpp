@@ -203,11 +203,12 @@ Fields status(Session& session, Arguments&) {
             {"timeofday", now.time_of_day},
             {"chunks", static_cast<double>(now.chunks)},
             {"objects", static_cast<double>(now.objects)},
-            {"errors", static_cast<double>(now.errors)}};
+            {"errors", static_cast<double>(now.errors)},
+            {"damaged", static_cast<double>(now.damaged)}};
 }
 
 std::string show_status(const Value& reply) {
-    return lay_out(field_rows(reply, {"time", "timeofday", "chunks", "objects", "errors"}));
+    return lay_out(field_rows(reply, {"time", "timeofday", "chunks", "objects", "errors", "damaged"}));
 }
 
 constexpr Command commands[] = {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/storage/database.h"
 #include "server/console/console.h"
 #include "server/mods.h"
 #include "tests/server/server_process.h"
@@ -14,6 +15,7 @@
 namespace orvane::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -231,6 +233,24 @@ TEST_F(ServerProgram, AWorldThatIsInUseOrNoFolderIsRefused) {
 
     std::ofstream(world()) << "a file";
     expect_refusal(run(small_world()), world());
+}
+
+TEST_F(ServerProgram, WhatTheOperatorMustKnowOfTheWorldGoesToStandardError) {
+    ServerProcess killed(small_world());
+    killed.send("join ann 0,1,0\nwait 11\nstatus\n");
+    killed.read_until("timeofday");
+    killed.signal(SIGKILL);
+    killed.await_exit();
+    engine::Database(world() + "/world.sqlite").run("UPDATE blocks SET data = 'oops' WHERE id % 1000 = 62");
+
+    const auto ending = run(small_world(), "join ann 0,1,0\nstatus\n");
+    EXPECT_EQ(ending.exit_code, 0);
+    EXPECT_THAT(split(ending.errors, '\n'),
+                ElementsAre(AllOf(StartsWith(str("orvane: ", world(), " did not stop cleanly")),
+                                  testing::EndsWith(" at game time 11 s")),
+                            AllOf(StartsWith("orvane: cannot load the chunk from (-32,-32,-32)"),
+                                  HasSubstr(str("block at (0,0,0) in ", world(), "/world.sqlite is damaged")))));
+    EXPECT_THAT(ending.output, HasSubstr(R"("damaged":1)"));
 }
 
 }  // namespace

@@ -6,10 +6,19 @@
 
 #include <atomic>
 
+#include "engine/engine.h"
 #include "tests/engine/storage/keepsakes.h"
+#include "tests/support/full_disk.h"
 
 namespace orvane::test {
 namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr NodePos chest{50, 1, 0};
 constexpr Vec3 near_the_border{40, 1, 0};
@@ -96,6 +105,37 @@ TEST_F(Kill, AtAnyMomentLeavesExactlyOneCompletedSave) {
     }
     munmap(shared, sizeof(Progress));
     EXPECT_THAT(log_lines(LogLevel::error), testing::IsEmpty());
+}
+
+// What the run did after its last completed save is gone, and the operator hears which save that was.
+TEST(UncleanStop, IsToldAtTheNextStartWithTheSaveTheWorldGoesOnFrom) {
+    World world;
+    const auto next_start_says = [&] {
+        world.start();
+        return world.engine().take_notices();
+    };
+    const auto goes_on_from = [&](std::string_view game_time) {
+        return ElementsAre(AllOf(StartsWith(world.folder() + " did not stop cleanly"),
+                                 ContainsRegex(" of [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"),
+                                 EndsWith(str(" at game time ", game_time, " s"))));
+    };
+
+    world.start();
+    world.wait(12);  // saved at 11 s
+    world.kill();
+    EXPECT_THAT(next_start_says(), goes_on_from("11"));
+    world.kill();  // before its first save
+    EXPECT_THAT(next_start_says(), goes_on_from("11"));
+    EXPECT_THAT(world.engine().take_notices(), IsEmpty());
+    world.wait(1);
+    world.stop();
+    EXPECT_THAT(next_start_says(), IsEmpty());
+    {
+        const FullDisk full;
+        EXPECT_NE(world.engine().stop(), std::nullopt);
+    }
+    world.kill();
+    EXPECT_THAT(next_start_says(), goes_on_from("12"));
 }
 
 }  // namespace

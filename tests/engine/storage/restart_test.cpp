@@ -1,9 +1,13 @@
+#include "engine/engine.h"
+#include "engine/storage/database.h"
+#include "engine/storage/packer.h"
 #include "tests/engine/storage/keepsakes.h"
 
 namespace orvane::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -133,6 +137,32 @@ TEST_F(Restart, TheWorldSavesItselfEveryTenSeconds) {
     join();
     EXPECT_EQ(node({1, 1, 0}), "basic:stone");
     EXPECT_EQ(node({2, 1, 0}), "air");
+}
+
+// Such a header ends with the time of day.
+TEST_F(Restart, AWorldFromBeforeSavesWereDatedStillOpens) {
+    start({.seed = 5});
+    const double noise = host().map().noise_2d({}, 12, 34);
+    wait(2);
+    stop();
+    {
+        engine::Database database(folder() + "/world.sqlite");
+        engine::Packer packer;
+        std::string header;
+        database.run("SELECT data FROM header", {}, [&](const auto& row) { header = packer.unpack(row.bytes(0)); });
+        header.resize(header.size() - sizeof(std::uint64_t) - 1);
+        database.run("UPDATE header SET data = ?", {packer.pack(header)});
+    }
+
+    start({.seed = 6});
+    EXPECT_EQ(host().map().noise_2d({}, 12, 34), noise);
+    EXPECT_EQ(host().clock().game_time(), 3);
+    EXPECT_THAT(engine().take_notices(), IsEmpty());
+    kill();
+    start();
+    EXPECT_THAT(
+        engine().take_notices(),
+        ElementsAre(EndsWith("did not stop cleanly when it last ran: it goes on from its save at game time 3 s")));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +23,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 constexpr Vec3 home{0, 1, 0}, abroad{800, 1, 0};
@@ -39,6 +42,15 @@ protected:
 
     std::string file_content() const { return (std::ostringstream() << std::ifstream(database()).rdbuf()).str(); }
     void set_file_content(std::string_view bytes) { std::ofstream(database()) << bytes; }
+
+    // Each file's name and content.
+    std::map<std::string, std::string> folder_content() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+            files[entry.path().filename()] = (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+        }
+        return files;
+    }
 
     void expect_refusal(const std::string& reason) {
         const std::string before = file_content();
@@ -163,10 +175,68 @@ TEST_F(Trouble, ADamagedChunkIsReportedAndNeverOverwritten) {
             wait(11);
             EXPECT_EQ(node({1, 1, 0}), "ignore");
             EXPECT_EQ(node({50, 0, 0}), "basic:grass");
+            go_to(abroad);
+            go_to({40, 1, 0});
+            EXPECT_EQ(engine().status().damaged, 1u);
+            const auto met = AllOf(HasSubstr(named), HasSubstr("(-32,-32,-32)"), HasSubstr(database()));
+            EXPECT_THAT(engine().take_notices(), ElementsAre(met, met));
             stop();
-            EXPECT_THAT(log_lines(LogLevel::error), ElementsAre(AllOf(HasSubstr(named), HasSubstr("(-32,-32,-32)"))));
+            EXPECT_THAT(log_lines(LogLevel::error), ElementsAre(met, met));
         }
     }
+}
+
+// Whoever empties or removes the database by mistake gets the world back by restoring the file alone.
+TEST_F(Trouble, AWorldWhoseDatabaseWentIsRefusedAndItsFolderLeftAsItIs) {
+    ASSERT_TRUE(host().files().write("homes", "0 1 0 alice\n"));
+    stop();
+    const std::string sound = file_content();
+    const struct {
+        std::string_view state;
+        std::function<void()> loss;
+    } cases[] = {
+        {"is empty", [&] { set_file_content(""); }},
+        {"is missing", [&] { std::filesystem::remove(database()); }},
+    };
+    for (const auto& [state, loss] : cases) {
+        loss();
+        const auto before = folder_content();
+        EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(
+                                          AllOf(StartsWith(str(database(), ' ', state)), HasSubstr("from a backup"),
+                                                HasSubstr("move homes "), HasSubstr(" world.sqlite-sealed out of"))));
+        EXPECT_EQ(folder_content(), before);
+        set_file_content(sound);
+        start(with_keepsakes());
+        join("alice");
+        EXPECT_EQ(node({1, 1, 0}), "test:marble");
+        stop();
+    }
+
+    std::filesystem::remove(database());
+    for (const char* file : {"homes", "world.sqlite-sealed"}) std::filesystem::remove(folder() + "/" + file);
+    start(with_keepsakes());
+    join("alice", home);
+    EXPECT_EQ(node({1, 1, 0}), "air");
+}
+
+// A database that failed to become a world is sealed empty, and stays a new world.
+TEST_F(Trouble, AFolderWhoseSealHeldNoWorldStaysNew) {
+    stop();
+    std::filesystem::remove_all(folder());
+    std::filesystem::create_directory(folder());
+    { engine::Database empty(database()); }
+    ASSERT_TRUE(std::filesystem::exists(database() + "-sealed"));
+    std::filesystem::remove(database());
+    start(with_keepsakes());
+    join("alice", home);
+    EXPECT_EQ(node({1, 1, 0}), "air");
+}
+
+TEST_F(Trouble, ADraftThatAStopLeftIsRemovedAtTheNextStart) {
+    stop();
+    std::ofstream(folder() + "/.draft") << "half a file";
+    start();
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/.draft"));
 }
 
 TEST_F(Trouble, ADamagedPlayerIsNotReplacedByANewOne) {
