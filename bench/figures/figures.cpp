@@ -1,5 +1,5 @@
-// The figures that the README quotes, measured on the whole game: every mod that loads by default, in the optimised
-// build, in CPU time. The stepped clock stands still within a step, so the step budget skips no mob.
+// The figures that the README and docs/running.md quote, measured on the whole game: every mod that loads by default,
+// in the optimised build, in CPU time. The stepped clock stands still within a step, so the step budget skips no mob.
 //
 //     bench/run            all of them
 //     bench/run herd       those whose name begins so
@@ -162,6 +162,56 @@ double resident_megabytes(const ServerProcess& server) {
     return 0;
 }
 
+// Its replies until the one to `status`, which comes after those to the lines before it.
+void answered(ServerProcess& server, const std::string& lines) {
+    server.send(lines + "status\n");
+    if (server.read_until("\"timeofday\"").empty()) throw std::runtime_error("the server stopped");
+}
+
+// Players far apart come and go through the console, as the operator of a busy server would see it.
+void crowd() {
+    constexpr int players = 15, spacing = 400;
+    TemporaryFolder folder;
+    ServerProcess server({"--stepped", "--json", "--world", folder.path(), "--terrain", "hills", "--seed", "1"});
+    answered(server, "wait 1\n");
+    const double before = resident_megabytes(server);
+    std::string coming, going;
+    for (int index = 0; index < players; ++index) {
+        coming += str("join traveller", index, " ", (index + 1) * spacing, ",10,", index % 3 * spacing, "\n");
+        going += str("as traveller", index, "\nleave\n");
+    }
+    answered(server, coming);
+    const double with_them = resident_megabytes(server);
+    answered(server, going);
+    const double rise = with_them - before;
+    print(str(players, " players ", spacing, " nodes apart: resident memory with them"), with_them, "MB", "",
+          str("from ", std::lround(before), " MB"));
+    print("  what they added that is kept after they left", (resident_megabytes(server) - before) / rise * 100, "%",
+          "≤ 25");
+    server.finish();
+}
+
+// One player on a new world, for each range up to the largest allowed, timed from outside as a player would wait.
+void range() {
+    for (const int range : {80, 160, 240, 320}) {
+        TemporaryFolder folder;
+        ServerProcess server({"--stepped", "--json", "--world", folder.path(), "--terrain", "hills", "--seed", "1",
+                              "--set", str("view_range=", range)});
+        if (server.read_until("\"ready\"").empty()) throw std::runtime_error("the server did not start");
+        double begin = wall_seconds();
+        answered(server, "join walker\n");
+        const double join = wall_seconds() - begin;
+        answered(server, "wait 60\n");
+        begin = wall_seconds();
+        answered(server, "wait 20\n");
+        const double per_second = (wall_seconds() - begin) / 20;
+        print(str("view_range ", range, ": join, wall clock"), join, "s", "");
+        print(str("view_range ", range, ": resident memory after a minute"), resident_megabytes(server), "MB", "");
+        print(str("view_range ", range, ": then, wall clock per second of play"), per_second, "s", "");
+        server.finish();
+    }
+}
+
 void start() {
     constexpr int runs = 7;
     std::vector<double> new_world, old_world;
@@ -199,7 +249,8 @@ void resident() {
 int main(int argc, char** argv) {
     using namespace orvane::test;
     const std::vector<std::pair<std::string_view, std::function<void()>>> figures{
-        {"start", start}, {"resident", resident}, {"idle", idle}, {"chunks", chunks}, {"herd", herd}};
+        {"start", start},   {"resident", resident}, {"crowd", crowd}, {"idle", idle},
+        {"chunks", chunks}, {"herd", herd},         {"range", range}};
     const std::string_view wanted = argc > 1 ? argv[1] : "";
     std::signal(SIGPIPE, SIG_IGN);
     std::printf("%-58s %12s %-8s %-8s\n", "work", "figure", "unit", "target");

@@ -1,5 +1,9 @@
 #include "engine/storage/chunk_loader.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <functional>
 
@@ -24,6 +28,14 @@ std::vector<ChunkPos> nearest_first(const std::set<ChunkPos>& chunks, std::span<
     return sorted;
 }
 
+// A chunk's blocks are freed as many small pieces among others that stay, so the allocator can hand none of their
+// pages back by itself, and a crowd that came and went would leave the server at the size it had with them.
+void return_freed_pages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 ChunkLoader::ChunkLoader(WorldStore& store, Terrain& terrain, VoxelMap& map, ObjectStore& objects,
@@ -43,8 +55,11 @@ void ChunkLoader::keep_around(std::span<const Vec3> viewers) {
     std::ranges::transform(viewers, views_.begin(), view_of);
 
     const std::set<ChunkPos> wanted = chunks_in_view();
+    const std::size_t before = loaded_.size();
     unload_all_but(wanted);
+    const bool some_left = loaded_.size() < before;
     load(nearest_first(wanted, viewers));
+    if (some_left) return_freed_pages();  // once the new chunks have taken what they could of the freed memory
 }
 
 ChunkLoader::View ChunkLoader::view_from(Vec3 viewer) const {

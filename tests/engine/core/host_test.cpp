@@ -74,5 +74,16 @@ TEST(Settings, OneThatMakesNoSenseStopsStartUp) {
     }
 }
 
+TEST(Settings, AViewRangeBeyondWhatAServerCanSpareIsRefusedWithTheReason) {
+    World({.settings = {{"view_range", "320"}}});
+    EXPECT_THAT(
+        [] {
+            World({.settings = {{"view_range", "321"}}});
+        },
+        testing::ThrowsMessage<std::runtime_error>(
+            HasSubstr("view_range must be a number from 0 to 320, since a larger range makes each player's "
+                      "surroundings cost more memory and time than a server can spare")));
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <string>
+
 #include "engine/engine.h"
 #include "tests/support/world_test.h"
 
@@ -7,6 +10,14 @@ namespace {
 using testing::ElementsAre;
 
 using ChunkLoading = WorldTest;
+
+double resident_megabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
 
 TEST_F(ChunkLoading, KeepsExactlyWhatIsInViewOfSomebody) {
     start();
@@ -89,6 +100,27 @@ TEST_F(ChunkLoading, ARefusedJoinLoadsNothing) {
     EXPECT_THROW(join("alice", Vec3{0, 1e9, 0}), std::runtime_error);
     EXPECT_EQ(engine().status().chunks, 0u);
     EXPECT_EQ(engine().status().objects, 0u);
+}
+
+TEST_F(ChunkLoading, GivesBackTheMemoryOfACrowdThatHasLeft) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back to catch late uses of it";
+#endif
+    start({.hills = true, .settings = {{"view_range", "80"}}});
+    join("host");
+    const double before = resident_megabytes();
+    constexpr int crowd = 15;
+    for (int index = 0; index < crowd; ++index) {
+        join(str("traveller", index), Vec3{(index + 1) * 400.0, 10, index % 3 * 400.0});
+    }
+    const double rise = resident_megabytes() - before;
+    ASSERT_GT(rise, 100) << "the crowd's chunks are too few to tell";
+    for (int index = 0; index < crowd; ++index) {
+        as(str("traveller", index));
+        leave();
+    }
+    EXPECT_EQ(engine().status().chunks, 27u);
+    EXPECT_LT(resident_megabytes() - before, rise / 4);
 }
 
 }  // namespace
