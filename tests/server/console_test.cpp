@@ -250,11 +250,19 @@ TEST_F(Console, GiveRefusesWhatIsNoItem) {
         {R"(give "basic:dirt 0")", str(item_string, "a count")},
         {R"(give "basic:dirt 70000")", str(item_string, "a count")},
         {R"(give " ")", str(item_string, R"(a name, got \" \")")},
+        {R"(give "basic:dirt 1e2")", str(item_string, "a count")},
+        {R"(give "basic:pick 1 +5")", str(item_string, "a wear")},
+        {"give basic:dirt 1e2", R"(expected COUNT (a whole number from 1 to 2147483647), got \"1e2\")"},
+        {"give basic:dirt +5", "expected COUNT"},
+        {"give basic:dirt 5.0", "expected COUNT"},
+        {"give air", R"(expected ITEM, an item that can be held, got \"air\"; usage: give ITEM [COUNT])"},
+        {R"(give "ignore 2")", "expected ITEM, an item that can be held"},
     };
     for (const auto& [line, error] : cases) {
         EXPECT_THAT(reply(line), StartsWith(str(R"({"ok":false,"error":")", error))) << line;
     }
     EXPECT_TRUE(player().inventory().is_empty("main"));
+    play({{R"(give "basic:dirt 03" 007)", R"("given":7)"}});
 }
 
 // What happened since the last save would be lost if the server stopped anyway.
