@@ -1,6 +1,7 @@
 #include "platform/item_stack.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/text.h"
 
@@ -12,11 +13,6 @@ std::string_view take_word(std::string_view& text) {
     const std::string_view word = text.substr(0, text.find(' '));
     text.remove_prefix(std::min(word.size() + 1, text.size()));
     return word;
-}
-
-std::optional<int> take_whole(std::string_view& text, int least, int most) {
-    const std::optional<int> number = parse_int(take_word(text));
-    return number && *number >= least && *number <= most ? number : std::nullopt;
 }
 
 bool blank(std::string_view text) {
@@ -38,16 +34,24 @@ ItemStringReading read_item_string(std::string_view item_string) {
     if (stack.name.empty()) return {.expected = "a name"};
     if (blank(item_string)) return {.stack = std::move(stack)};
 
-    const std::optional<int> count = take_whole(item_string, 1, max_item_count);
+    const std::optional<int> count = read_item_number(take_word(item_string), 1, max_item_count);
     if (!count) return {.expected = str("a count from 1 to ", max_item_count, " after the name")};
     stack.count = *count;
     if (blank(item_string)) return {.stack = std::move(stack)};
 
-    const std::optional<int> wear = take_whole(item_string, 0, max_wear);
+    const std::optional<int> wear = read_item_number(take_word(item_string), 0, max_wear);
     if (!wear) return {.expected = str("a wear from 0 to ", max_wear, " after the count")};
     stack.wear = *wear;
     stack.metadata = item_string;
     return {.stack = std::move(stack)};
+}
+
+std::optional<int> read_item_number(std::string_view text, int least, int most) {
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    const bool digits = !text.empty() && text.front() != '-' && error == std::errc() && stop == end;
+    return digits && number >= least && number <= most ? std::optional(number) : std::nullopt;
 }
 
 ItemStack ItemStack::take(int wanted) {

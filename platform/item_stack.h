@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,13 +38,16 @@ struct ItemStack {
 };
 
 // An item string read as strictly as ItemStack::to_string() writes one, for text from outside: a count from 1 to
-// max_item_count and a wear from 0 to max_wear, each a whole number, where the converting constructor clamps or
-// defaults them. Whatever follows the wear is metadata. Where the text is no item string, `stack` is empty and
+// max_item_count and a wear from 0 to max_wear, each in decimal digits alone, where the converting constructor clamps
+// or defaults them. Whatever follows the wear is metadata. Where the text is no item string, `stack` is empty and
 // `expected` tells what should have stood there.
 struct ItemStringReading {
     ItemStack stack;
     std::string expected;
 };
 ItemStringReading read_item_string(std::string_view item_string);
+
+// A count or a wear as such an item string holds it: decimal digits alone, such as "05", from `least` to `most`.
+std::optional<int> read_item_number(std::string_view text, int least, int most);
 
 }  // namespace orvane

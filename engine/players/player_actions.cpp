@@ -36,6 +36,10 @@ std::optional<Vec3> direction(Vec3 from, Vec3 to) {
 
 }  // namespace
 
+std::string stored_form_name(NodePos pos) {
+    return str(pos.x, ",", pos.y, ",", pos.z);
+}
+
 bool PlayerActions::dig(const Player& player, NodePos pos) {
     const NodeDef* def = registry_.node_def(host_.map().content(pos));
     const auto cost = def ? dig_cost(registry_, *def, player.wielded_item()) : std::nullopt;
@@ -91,7 +95,7 @@ bool PlayerActions::open_stored_form(const Player& player, NodePos pos) {
     const Map& map = host_.map();
     const std::string form = map.meta(pos, "formspec");
     if (form.empty() || player.controls().sneak || !registry_.node_def(map.content(pos))) return false;
-    player.show_form(str(pos.x, ",", pos.y, ",", pos.z), fill_in(form, map, pos));
+    player.show_form(stored_form_name(pos), fill_in(form, map, pos));
     return true;
 }
 

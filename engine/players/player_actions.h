@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/callback_guard.h"
@@ -12,6 +13,9 @@ class EventHandlers;
 class NodeInteraction;
 class ObjectStore;
 class PlayerManager;
+
+// The name under which a node's stored form is shown: "x,y,z".
+std::string stored_form_name(NodePos);
 
 // What a connected player does to the world with the wielded item. Reach is not checked.
 class PlayerActions {
@@ -34,7 +38,7 @@ public:
     void use(const Player&, const PointedThing&);
 
     // A right-click on a face of `under`; `above` is the position in front of that face.
-    // A stored form opens under the name "x,y,z".
+    // A stored form opens under its stored_form_name().
     void place(const Player&, NodePos under, NodePos above);
     void rightclick(const Player&, Object target);
 

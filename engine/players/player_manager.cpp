@@ -200,7 +200,15 @@ void PlayerManager::send_chat(std::string_view name, std::string_view text) {
 }
 
 void PlayerManager::show_form(std::string_view name, std::string_view form_name, std::string_view form) {
-    if (connection(name)) output_.form(name, form_name, form);
+    Connection* connected = connection(name);
+    if (!connected) return;
+    connected->last_form = form_name;
+    output_.form(name, form_name, form);
+}
+
+std::optional<std::string> PlayerManager::last_form(std::string_view name) const {
+    const Connection* connected = connection(name);
+    return connected ? connected->last_form : std::nullopt;
 }
 
 std::string PlayerManager::inventory_form(std::string_view name) const {

@@ -58,6 +58,9 @@ public:
     // The game time since the player's last punch; absent at their first.
     std::optional<Seconds> restart_punch_clock(std::string_view name);
 
+    // The name of the form that the game showed the player last, which a client keeps open; absent before the first.
+    std::optional<std::string> last_form(std::string_view name) const;
+
     Player find(std::string_view name) override;
     bool is_singleplayer() const override { return singleplayer_; }
     Controls controls(std::string_view name) const override;
@@ -75,6 +78,7 @@ private:
         int wield_slot = 0;
         Controls controls;
         std::string inventory_form;
+        std::optional<std::string> last_form;
         std::optional<std::int64_t> last_punch;  // a step
         bool dying = false;
     };

@@ -1,6 +1,7 @@
 #include "server/console/form_view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -24,13 +25,25 @@ std::string name_of(std::string_view field) {
     return plain ? name : to_json(Value(name));
 }
 
+// A list entry may begin with the colour that a client paints it in, "#RRGGBB", and which it does not show.
+std::string_view without_colour(std::string_view entry) {
+    constexpr std::size_t code_length = 7;
+    const bool coloured = entry.size() >= code_length && entry.front() == '#' &&
+                          std::all_of(entry.begin() + 1, entry.begin() + code_length,
+                                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    return coloured ? entry.substr(code_length) : entry;
+}
+
+enum class Entries { plain, coloured };
+
 // Entries and tabs as they are submitted: "CHG:2" picks the second entry, "2" turns to the second tab.
-std::string numbered(std::string_view entries, std::string_view selected) {
+std::string numbered(std::string_view entries, std::string_view selected, Entries kind) {
     std::string text;
     int number = 0;
     for (const std::string_view entry : split_unescaped(entries, ',')) {
         ++number;
-        text += str(number == 1 ? "" : ", ", number, ' ', text_of(entry));
+        text += str(number == 1 ? "" : ", ", number, ' ',
+                    text_of(kind == Entries::coloured ? without_colour(entry) : entry));
     }
     const std::optional<int> chosen = parse_int(selected);
     if (chosen && *chosen >= 1 && *chosen <= number) text += str("; selected ", *chosen);
@@ -78,8 +91,8 @@ std::optional<Row> acted_on(std::string_view kind, const std::vector<std::string
         return Row{kind_text, name_of(field(1)),
                    str(text_of(field(2)), field(3) == "true" ? ", ticked" : ", not ticked")};
     }
-    if (kind == "textlist") return Row{kind_text, name_of(field(2)), numbered(field(3), field(4))};
-    if (kind == "tabheader") return Row{kind_text, name_of(field(1)), numbered(field(2), field(3))};
+    if (kind == "textlist") return Row{kind_text, name_of(field(2)), numbered(field(3), field(4), Entries::coloured)};
+    if (kind == "tabheader") return Row{kind_text, name_of(field(1)), numbered(field(2), field(3), Entries::plain)};
     if (kind == "list") {
         return Row{kind_text, str(inventory_of(unescape(field(0)), context), '/', unescape(field(1))),
                    slots_of(field(3), field(4))};

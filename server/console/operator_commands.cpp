@@ -1,5 +1,7 @@
+#include <limits>
 #include <stdexcept>
 
+#include "engine/items/content_registry.h"
 #include "engine/map/voxel_map.h"
 #include "engine/players/player_manager.h"
 #include "server/console/command.h"
@@ -31,7 +33,17 @@ Fields set_time(Session& session, Arguments& arguments) {
     return {};
 }
 
+// In decimal digits alone, as the count of an item string is, though this one may fill several slots.
+int count_to_give(Arguments& arguments) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const std::optional<int> count = read_item_number(arguments.peek(), 1, most);
+    if (!count) arguments.expected(str("COUNT (a whole number from 1 to ", most, ")"));
+    arguments.word("COUNT");
+    return *count;
+}
+
 // Refuses what no mod registered, since that is a typing error here, though a stored stack may keep such a name.
+// Air and "ignore" are registered, but only as the nodes where nothing is and where the map is not loaded.
 Fields give(Session& session, Arguments& arguments) {
     const Player player = session.player();
     ItemStringReading item = read_item_string(arguments.peek());
@@ -42,8 +54,10 @@ Fields give(Session& session, Arguments& arguments) {
     if (!session.engine.registry().item_def(stack.name)) {
         throw std::runtime_error(str("no such item: ", quote(stack.name), "; `registered items` lists the names"));
     }
+    const std::string_view name = session.engine.content_registry().resolve(stack.name);
+    if (name == "air" || name == "ignore") arguments.expected("ITEM, an item that can be held");
     arguments.word("ITEM");
-    if (!arguments.empty()) stack.count = arguments.count();
+    if (!arguments.empty()) stack.count = count_to_give(arguments);
     return {{"given", stack.count - player.inventory().add_item("main", stack).count}};
 }
 

@@ -165,14 +165,29 @@ std::string show_crafted(const Value& reply) {
     return str("crafted ", printable(show_stack(reply["crafted"])), '\n');
 }
 
+// A client sends only the form on its screen, which is the one that the game showed last, or the inventory form,
+// which is always at hand. The game takes any submission as it comes, so this is the console's own care.
+void check_shown(Session& session, const std::string& form) {
+    const Player player = session.player();
+    if (form.empty()) return;
+    const std::optional<std::string> shown = session.engine.player_manager().last_form(player.name());
+    if (shown == form) return;
+    const std::string expected = shown ? str("the last one shown, ", quote(*shown), ", or \"\" for the inventory form")
+                                       : "\"\" for the inventory form, since no other has been shown";
+    throw std::runtime_error(
+        str("no such form: ", quote(form), " is not shown to ", player.name(), "; expected ", expected));
+}
+
 Fields submit(Session& session, Arguments& arguments) {
     const auto node = arguments.at_position() ? std::optional(arguments.node()) : std::nullopt;
-    const std::string form = node ? "" : arguments.word("FORM (a form's name, \"\" or a POS)");
+    const std::string form =
+        node ? engine::stored_form_name(*node) : arguments.word("FORM (a form's name, \"\" or a POS)");
     FormFields fields;
     while (!arguments.empty()) {
         const std::string field = arguments.word("FIELD");
         fields[field] = arguments.word(str("a VALUE for ", quote(field)));
     }
+    check_shown(session, form);
     if (node) {
         session.engine.player_actions().submit(session.player(), *node, fields);
     } else {

@@ -33,6 +33,7 @@ TEST(ItemStack, AStrictReadingRefusesWhatTheWriterNeverWrites) {
         {"a:b 1 65535", "a:b 1 65535"},
         {"a:b 65535 0  two  words ", "a:b 65535 0  two  words "},
         {"a:b 2 0 {\"x\":1}", "a:b 2 0 {\"x\":1}"},
+        {"a:b 007 00", "a:b 7"},
     };
     for (const auto& [given, plain] : read) {
         const ItemStringReading reading = read_item_string(given);
@@ -51,6 +52,12 @@ TEST(ItemStack, AStrictReadingRefusesWhatTheWriterNeverWrites) {
         {"a:b 5 99999 xx", "a wear from 0 to 65535 after the count"},
         {"a:b 5 -1", "a wear"},
         {"a:b 5 xx", "a wear"},
+        {"a:b 1e2", "a count"},
+        {"a:b +5", "a count"},
+        {"a:b 5.0", "a count"},
+        {"a:b 99999999999", "a count"},
+        {"a:b 5 -0", "a wear"},
+        {"a:b 5 0x10", "a wear"},
     };
     for (const auto& [given, expected] : refused) {
         const ItemStringReading reading = read_item_string(given);

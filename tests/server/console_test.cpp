@@ -31,9 +31,10 @@ void register_props(Host& host) {
     };
     Registry& registry = host.registry();
     host.events().on_receive_fields(tell_fields);
-    registry.register_node({.name = "test:desk", .on_receive_fields = [=](NodePos pos, auto& fields, auto& sender) {
-                                tell_fields(sender, str(pos), fields);
-                            }});
+    registry.register_node(
+        {.name = "test:desk",
+         .on_construct = [&host](NodePos pos) { host.map().set_meta(pos, "formspec", "field[x;;]"); },
+         .on_receive_fields = [=](NodePos pos, auto& fields, auto& sender) { tell_fields(sender, str(pos), fields); }});
     registry.register_craftitem({.name = "test:wand", .on_use = [](ItemStack&, auto& user, auto& pointed) {
                                      user.send_chat(pointed.is_node() ? str(pointed.above)
                                                                       : str(pointed.object.entity_name()));
@@ -48,6 +49,8 @@ void register_props(Host& host) {
     registry.register_chatcommand({.name = "far", .func = [](auto& caller, auto) {
                                        caller.set_position({800, 1, 0});
                                    }});
+    registry.register_chatcommand(
+        {.name = "show", .func = [](auto& caller, auto name) { caller.show_form(name, "label[0,0;hi]"); }});
     host.inventories().create_detached("shelf/top", {}).set_size("main", 1);
 }
 
@@ -119,6 +122,7 @@ TEST_F(Console, WordsReachTheGameAsTheyWereWritten) {
         {"use 1,0,1 -z", ""},
         {"use #2", ""},
         {R"(submit "" "a b" "\u00e9\n" c {"d"})", ""},
+        {"place 1,1,1", ""},
         {"\tsubmit  1,1,1\tx \"\"", ""},
         {"grant speak", ""},
         {"/echo  \"two  blanks ", ""},
@@ -219,6 +223,8 @@ TEST_F(Console, AWrongLineSaysWhatWasExpectedAndChangesNothing) {
         {"move me/main/1 main/2", "SLOT"},
         {"move me/main/1 me/main/2 -1", "COUNT"},
         {"submit form a b c", "VALUE"},
+        {"submit nosuch", "no such form"},
+        {"submit 0,0,0 a b", "no such form"},
         {"wait -1", "SECONDS"},
         {"time 1.1", "from 0 to 1"},
         {"grant flight", "no such privilege"},
@@ -250,11 +256,37 @@ TEST_F(Console, GiveRefusesWhatIsNoItem) {
         {R"(give "basic:dirt 0")", str(item_string, "a count")},
         {R"(give "basic:dirt 70000")", str(item_string, "a count")},
         {R"(give " ")", str(item_string, R"(a name, got \" \")")},
+        {R"(give "basic:dirt 1e2")", str(item_string, "a count")},
+        {R"(give "basic:pick 1 +5")", str(item_string, "a wear")},
+        {"give basic:dirt 1e2", R"(expected COUNT (a whole number from 1 to 2147483647), got \"1e2\")"},
+        {"give basic:dirt +5", "expected COUNT"},
+        {"give basic:dirt 5.0", "expected COUNT"},
+        {"give air", R"(expected ITEM, an item that can be held, got \"air\"; usage: give ITEM [COUNT])"},
+        {R"(give "ignore 2")", "expected ITEM, an item that can be held"},
     };
     for (const auto& [line, error] : cases) {
         EXPECT_THAT(reply(line), StartsWith(str(R"({"ok":false,"error":")", error))) << line;
     }
     EXPECT_TRUE(player().inventory().is_empty("main"));
+    play({{R"(give "basic:dirt 03" 007)", R"("given":7)"}});
+}
+
+// A client can send back only the form on its screen, or its inventory form.
+TEST_F(Console, SubmitTakesTheFormLastShownOrTheInventoryForm) {
+    const auto refusal = [&](std::string_view line) { return console(line)["error"].text().value_or("accepted"); };
+    console("setnode 1,1,1 test:desk");
+    EXPECT_EQ(refusal("submit menu"),
+              R"(no such form: "menu" is not shown to ann; expected "" for the inventory form, since no other has )"
+              "been shown");
+    play({{"/show menu", ""}, {"submit menu a b", ""}, {R"(submit "" c d)", ""}, {"place 1,1,1", ""}});
+    EXPECT_EQ(refusal("submit menu"),
+              R"(no such form: "menu" is not shown to ann; expected the last one shown, "1,1,1", or "" for the )"
+              "inventory form");
+    play({{"submit 1.2,0.9,1 e f", ""}, {"join bob", R"("id":2,"pos":[0,1,0])"}});
+    EXPECT_THAT(refusal("submit 1,1,1"), StartsWith("no such form"));
+    play({{"as ann", ""}, {"leave", ""}, {"join ann", R"("id":3,"pos":[0,1,0])"}});
+    EXPECT_THAT(refusal("submit 1,1,1"), StartsWith("no such form"));
+    EXPECT_THAT(chat(), ElementsAre("menu|a=b", "|c=d", "(1,1,1)|e=f"));
 }
 
 // What happened since the last save would be lost if the server stopped anyway.

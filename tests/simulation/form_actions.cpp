@@ -13,10 +13,10 @@ std::string value_for(Random& random, const ShownForm::Input& input) {
     return input.choices.front();
 }
 
-std::string field_for(Random& random, const ShownForm::Input& input) {
+void add_field(Random& random, FormFields& fields, const ShownForm::Input& input) {
     const std::string name = random.one_in(8) ? tampered(random, input.name) : input.name;
     const std::string value = value_for(random, input);
-    return str(' ', word(name), ' ', word(random.one_in(8) ? tampered(random, value) : value));
+    fields[name] = random.one_in(8) ? tampered(random, value) : value;
 }
 
 std::string any_slot(Stage& stage, const ShownForm& form, bool rather_filled) {
@@ -37,16 +37,17 @@ std::string any_slot(Stage& stage, const ShownForm& form, bool rather_filled) {
 
 void answer(Stage& stage, const ShownForm& form) {
     Random& random = stage.random;
-    std::string fields = random.one_in(10) ? " quit true" : "";
+    FormFields fields;
+    if (random.one_in(10)) fields["quit"] = "true";
     for (const ShownForm::Input& input : form.inputs) {
-        if (input.type == "field") fields += field_for(random, input);
+        if (input.type == "field") add_field(random, fields, input);
     }
-    if (!form.inputs.empty()) fields += field_for(random, random.pick(form.inputs));
+    if (!form.inputs.empty()) add_field(random, fields, random.pick(form.inputs));
     if (random.one_in(10) && !stage.recent_forms.empty()) {
         const ShownForm& other = random.pick(stage.recent_forms);
-        if (!other.inputs.empty()) fields += field_for(random, random.pick(other.inputs));
+        if (!other.inputs.empty()) add_field(random, fields, random.pick(other.inputs));
     }
-    stage.run("submit ", word(random.one_in(40) ? tampered(random, form.name) : form.name), fields);
+    stage.submit(random.one_in(40) ? tampered(random, form.name) : form.name, fields);
 }
 
 void move_items(Stage& stage, const ShownForm& form) {

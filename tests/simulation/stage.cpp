@@ -125,11 +125,25 @@ ShownForm Stage::open_form() {
     return open == open_forms_.end() ? read_form("", world.player().inventory_form()) : open->second;
 }
 
-void Stage::press(std::string_view caption, std::string_view further_fields) {
+void Stage::press(std::string_view caption, const FormFields& further_fields) {
     const ShownForm form = open_form();
     const auto button = std::ranges::find(form.inputs, std::vector{str(caption)}, &ShownForm::Input::choices);
     if (button == form.inputs.end()) return;
-    run("submit ", word(form.name), ' ', word(button->name), ' ', word(caption), ' ', further_fields);
+    FormFields fields = further_fields;
+    fields[button->name] = caption;
+    submit(form.name, fields);
+}
+
+void Stage::submit(std::string_view form, const FormFields& fields) {
+    std::string line = str("submit ", word(form));
+    for (const auto& [name, value] : fields) line += str(' ', word(name), ' ', word(value));
+    if (!run_line(line)["error"].text().value_or("").starts_with("no such form")) return;
+
+    record("# forged");
+    const std::optional<Vec3> pos = parse_position(form);
+    pos ? world.submit(to_node(*pos), fields) : world.submit(form, fields);
+    review_output();
+    check_invariants(world, left_out_);
 }
 
 Value Stage::run_line(const std::string& line) {

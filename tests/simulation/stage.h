@@ -54,7 +54,11 @@ public:
     ShownForm open_form();
 
     // Presses the button with this caption on the open form, if it is there.
-    void press(std::string_view caption, std::string_view further_fields = {});
+    void press(std::string_view caption, const FormFields& further_fields = {});
+
+    // Through the console, which refuses a form that the acting player was not shown; a forging client sends that
+    // one all the same, so it then goes to the game directly.
+    void submit(std::string_view form, const FormFields&);
 
     World world;
     Random random;

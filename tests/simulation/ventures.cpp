@@ -66,7 +66,7 @@ void patrol(Stage& stage) {
         stage.random.one_in(3) ? hostile_word(stage.random) : str("name", stage.random.range(1, 3));
     for (int left = stage.random.range(1, 3); left > 0; --left) {
         stage.set_down("zelk:path_marker", stage.ground(4));
-        stage.press("new path", "new_path_name " + word(path));
+        stage.press("new path", {{"new_path_name", path}});
     }
     const Object guard = find_or_place(stage, any_of(stage, {"mob_guard:guard", "mob_archer:archer", pony}));
     stage.run("rightclick ", word(guard));
