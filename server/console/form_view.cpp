@@ -1,7 +1,7 @@
 #include "server/console/form_view.h"
 
 #include <algorithm>
-#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -25,13 +25,33 @@ std::string name_of(std::string_view field) {
     return plain ? name : to_json(Value(name));
 }
 
-// A list entry may begin with the colour that a client paints it in, "#RRGGBB", and which it does not show.
-std::string_view without_colour(std::string_view entry) {
+std::optional<int> parse_hex_byte(std::string_view digits) {
+    unsigned value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, 16);
+    return error == std::errc() && stop == end && digits.size() == 2 ? std::optional(static_cast<int>(value))
+                                                                     : std::nullopt;
+}
+
+// The colour "#RRGGBB" that a list entry may begin with, named as a person would, since the text around the list may
+// tell what each colour means ("green=enabled, red=disabled").
+std::optional<std::string_view> colour_name(std::string_view code) {
+    constexpr std::string_view names[] = {"black", "blue", "green", "cyan", "red", "magenta", "yellow", "white"};
+    int channels = 0;
+    for (std::size_t first = 1; first < 7; first += 2) {
+        const std::optional<int> value = parse_hex_byte(code.substr(first, 2));
+        if (!value) return std::nullopt;
+        channels = channels * 2 + (*value >= 0x80 ? 1 : 0);
+    }
+    return names[channels];
+}
+
+// An entry as a client paints it: its colour code is not shown, but the colour is.
+std::string entry_of(std::string_view entry) {
     constexpr std::size_t code_length = 7;
-    const bool coloured = entry.size() >= code_length && entry.front() == '#' &&
-                          std::all_of(entry.begin() + 1, entry.begin() + code_length,
-                                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
-    return coloured ? entry.substr(code_length) : entry;
+    const std::optional<std::string_view> colour =
+        entry.size() >= code_length && entry.front() == '#' ? colour_name(entry.substr(0, code_length)) : std::nullopt;
+    return colour ? str(text_of(entry.substr(code_length)), " (", *colour, ')') : text_of(entry);
 }
 
 enum class Entries { plain, coloured };
@@ -42,8 +62,7 @@ std::string numbered(std::string_view entries, std::string_view selected, Entrie
     int number = 0;
     for (const std::string_view entry : split_unescaped(entries, ',')) {
         ++number;
-        text += str(number == 1 ? "" : ", ", number, ' ',
-                    text_of(kind == Entries::coloured ? without_colour(entry) : entry));
+        text += str(number == 1 ? "" : ", ", number, ' ', kind == Entries::coloured ? entry_of(entry) : text_of(entry));
     }
     const std::optional<int> chosen = parse_int(selected);
     if (chosen && *chosen >= 1 && *chosen <= number) text += str("; selected ", *chosen);

@@ -26,8 +26,8 @@ std::string unescape(std::string_view text);
 // A form's elements, indented, one to a line: the kind, the name that `submit` sends it under, and its texts, with
 // the entries of a list or a row of tabs numbered from 1 as they are submitted. An inventory list is named as a SLOT
 // begins, INV/LIST, with its slots; `context` is the INV of the node whose form it is. Sizes, positions, images,
-// colours and backgrounds are left out, since nobody can act on them, and so is the colour code of a list's entry; an
-// element of another kind shows as it is.
+// colours and backgrounds are left out, since nobody can act on them; a list's entry shows the name of its colour in
+// place of the colour's code. An element of another kind shows as it is.
 std::string lay_out_form(std::string_view form, std::string_view context = "POS");
 
 }  // namespace orvane::server

@@ -52,7 +52,8 @@ plain
 }
 
 TEST_F(Printing, AFormShowsWhatAPersonCanActOnAndJsonAllOfIt) {
-    const std::vector<std::string> entries{"#00FF00rat", "#00FF0", "#00fF00#00FF00", "a,b"}, tabs{"One", "Two"};
+    const std::vector<std::string> entries{"#00FF00rat", "#00FF0", "#00fF00#00FF00", "a,b", "#ff0000cow"},
+        tabs{"One", "Two"};
     const std::string form = Form()
                                  .size(8, 9)
                                  .raw("bgcolor[#080808BB;true]listcolors[#00000069;#5A5A5A]")
@@ -79,7 +80,7 @@ TEST_F(Printing, AFormShowsWhatAPersonCanActOnAndJsonAllOfIt) {
   field        amount       "How many?", holding "1"
   field        text         "", holding "${text}"
   checkbox     cb_x         "Loud", ticked
-  textlist     "two words"  1 "rat", 2 "#00FF0", 3 "#00FF00", 4 "a,b"; selected 1
+  textlist     "two words"  1 "rat" (green), 2 "#00FF0", 3 "#00FF00" (green), 4 "a,b", 5 "cow" (red); selected 1
   list         shop/goods   slots 1 to 16
   list         me/main      slots 9 to 32
   list         4,1,0/src    slot 1
