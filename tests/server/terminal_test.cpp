@@ -19,6 +19,7 @@
 namespace orvane::test {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -115,7 +116,8 @@ TEST_F(OnATerminal, UpRecallsTheLastLineAndAPastedBlockRunsLineByLine) {
 
     server.type("give default:mese 1\rinventory me\r");
     ASSERT_TRUE(server.shows("default:mese ×5")) << server.screen();
-    EXPECT_THAT(server.screen(), HasSubstr("gave 1\r\nsingleplayer> inventory me"));
+    // A run of characters is drawn at once, which a terminal without cursor movement does from the row's start.
+    EXPECT_THAT(server.screen(), ContainsRegex("gave 1\r\n(singleplayer> \r)?singleplayer> inventory me"));
     EXPECT_THAT(server.screen(), Not(HasSubstr("unknown command")));
 }
 
