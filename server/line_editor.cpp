@@ -106,9 +106,13 @@ struct Place {
     int column = 0;
 };
 
+// Where the editor drew a line, and where it stands after the window's width changed: the terminal takes the rows
+// that the editor filled, the spaces before a wide character that went to the next row included, and wraps them again
+// at the new width.
 class Layout {
 public:
-    explicit Layout(int columns) : columns_(std::max(columns, 1)) {}
+    Layout(int columns, int drawn_columns)
+        : columns_(std::max(columns, 1)), drawn_columns_(std::max(drawn_columns, 1)) {}
 
     // As the editor lays a character out: a tab reaches the next multiple of eight, a control character shows as ^X
     // and one that cannot be printed as \U+XXXX, and a wide one that does not fit at the end of a row goes to the
@@ -116,7 +120,7 @@ public:
     void add(wchar_t character) {
         if (character == L'\t') {
             do put(1);
-            while (place_.column % 8 != 0);
+            while (drawn_.column % 8 != 0);
         } else if (character < 0x100 && std::iswcntrl(static_cast<wint_t>(character))) {
             put(1);
             put(1);
@@ -137,13 +141,22 @@ public:
 
 private:
     void put(int width) {
-        if (place_.column + width > columns_) place_ = {place_.row + 1, 0};
-        place_.column += width;
-        if (place_.column >= columns_) place_ = {place_.row + 1, 0};
+        if (drawn_.column + width > drawn_columns_) {
+            for (int space = drawn_columns_ - drawn_.column; space > 0; --space) advance(place_, 1, columns_);
+            drawn_ = {drawn_.row + 1, 0};
+        }
+        advance(drawn_, width, drawn_columns_);
+        advance(place_, width, columns_);
     }
 
-    int columns_;
-    Place place_;
+    static void advance(Place& place, int width, int columns) {
+        if (place.column + width > columns) place = {place.row + 1, 0};
+        place.column += width;
+        if (place.column >= columns) place = {place.row + 1, 0};
+    }
+
+    int columns_, drawn_columns_;
+    Place drawn_, place_;
 };
 
 winsize window_size() {
@@ -280,6 +293,10 @@ void LineEditor::show() {
 
 std::string LineEditor::drop() {
     std::string erase = hide();
+    const LineInfoW* line = el_wline(editor_);
+    const auto length = static_cast<int>(line->lastchar - line->buffer);
+    el_cursor(editor_, length);
+    el_deletestr(editor_, length);
     shown_ = Shown::nothing;
     starts_anew_ = true;
     keys_.clear();
@@ -299,7 +316,9 @@ void LineEditor::enter_mode() {
 // The row of the window, counted from the prompt's, on which the cursor stands. The editor scrolls a line that is
 // taller than the window, so that its last rows show.
 int LineEditor::cursor_row(int columns, int rows) const {
-    Layout layout(columns);
+    int drawn_columns = 0;
+    el_get(editor_, EL_GETTC, "co", &drawn_columns);
+    Layout layout(columns, drawn_columns);
     std::wstring prompt;
     std::string bytes = prompt_;
     decode(bytes, prompt, true);

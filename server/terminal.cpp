@@ -107,8 +107,9 @@ bool Terminal::await(int file, short events, Clock::time_point deadline) {
     pollfd watched[] = {{file, events, 0}, {signals_, POLLIN, 0}};
     for (;;) {
         const int ready = poll(watched, std::size(watched), milliseconds_until(deadline));
+        // A signal goes first, so that Ctrl-C applies to the keys typed before it.
+        if (ready > 0 && watched[1].revents != 0 && (take_window_signals() || must_stop())) return false;
         if (ready > 0 && watched[0].revents != 0) return true;
-        if (ready > 0 && (take_window_signals() || must_stop())) return false;
         if (ready <= 0 && Clock::now() >= deadline) return false;
     }
 }
