@@ -283,7 +283,7 @@ void LineEditor::show() {
     shown_ = Shown::line;
     el_resize(editor_);
     if (std::exchange(starts_anew_, false)) {
-        // Leaving the editor's mode and entering it again empties the line and draws the prompt.
+        // Leaving the editor's mode and entering it again draws the prompt afresh, behind the emptied line.
         el_set(editor_, EL_UNBUFFERED, 0);
         el_set(editor_, EL_UNBUFFERED, 1);
     } else {
@@ -379,7 +379,7 @@ int LineEditor::next_character(wchar_t& character) {
 }
 
 // All that standard input holds, up to a limit, so that a paste arrives in long runs.
-bool LineEditor::read_input() {
+void LineEditor::read_input() {
     keys_.erase(0, std::exchange(taken_, 0));
     char piece[piece_size];
     do {
@@ -396,7 +396,6 @@ bool LineEditor::read_input() {
         pollfd watched{STDIN_FILENO, POLLIN, 0};
         return poll(&watched, 1, 0) > 0;
     }());
-    return has_keys();
 }
 
 }  // namespace orvane::server

@@ -67,7 +67,7 @@ private:
     static unsigned char end_or_delete(editline*, int key);
     int next_character(wchar_t&);
     static unsigned char insert_run(editline*, int key);
-    bool read_input();
+    void read_input();
     int cursor_row(int columns, int rows) const;
 
     AwaitInput await_input_;

@@ -40,7 +40,7 @@ bool is_ready(int file, short events, int timeout_ms = 0) {
 }
 
 constexpr int stopping_signals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int window_signals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int terminal_signals[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 sigset_t signals_of(std::span<const int> numbers) {
     sigset_t set;
@@ -65,7 +65,7 @@ Terminal::Terminal(bool for_a_person) {
     const bool edits = for_a_person && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     sigset_t watched = signals_of(stopping_signals);
     if (edits) {
-        for (const int signal : window_signals) sigaddset(&watched, signal);
+        for (const int signal : terminal_signals) sigaddset(&watched, signal);
     }
     sigprocmask(SIG_BLOCK, &watched, nullptr);
     signals_ = signalfd(no_file, &watched, SFD_CLOEXEC);
@@ -102,22 +102,22 @@ bool Terminal::take_interrupt() {
     return sigtimedwait(&interrupt, nullptr, &at_once) == SIGINT;
 }
 
-// True when the file is ready, false at the deadline, at a signal to stop and when the window wants tending.
+// True when the file is ready, false at the deadline, at a signal to stop and when the terminal wants tending.
 bool Terminal::await(int file, short events, Clock::time_point deadline) {
     pollfd watched[] = {{file, events, 0}, {signals_, POLLIN, 0}};
     for (;;) {
         const int ready = poll(watched, std::size(watched), milliseconds_until(deadline));
         // A signal goes first, so that Ctrl-C applies to the keys typed before it.
-        if (ready > 0 && watched[1].revents != 0 && (take_window_signals() || must_stop())) return false;
+        if (ready > 0 && watched[1].revents != 0 && (take_terminal_signals() || must_stop())) return false;
         if (ready > 0 && watched[0].revents != 0) return true;
         if (ready <= 0 && Clock::now() >= deadline) return false;
     }
 }
 
-// Notes the signals that the window's owner sends, and returns whether one came.
-bool Terminal::take_window_signals() {
+// Notes the signals that come from the terminal and the shell that owns it, and returns whether one came.
+bool Terminal::take_terminal_signals() {
     if (!editor_) return false;
-    const sigset_t window = signals_of(window_signals);
+    const sigset_t window = signals_of(terminal_signals);
     constexpr timespec at_once{};
     bool came = false;
     for (int signal = 0; (signal = sigtimedwait(&window, nullptr, &at_once)) > 0; came = true) {
@@ -128,7 +128,7 @@ bool Terminal::take_window_signals() {
 }
 
 // Between keys, where the editor's state is whole.
-void Terminal::tend_window() {
+void Terminal::tend_terminal() {
     if (std::exchange(suspending_, false)) suspend();
     if (std::exchange(redrawing_, false)) {
         output_ += editor_->hide();
@@ -149,11 +149,11 @@ void Terminal::suspend() {
 void Terminal::sleep_until(Clock::time_point deadline) {
     flush();
     while (Clock::now() < deadline && !must_stop()) {
-        if (!editor_) {
+        if (!editor_ || editor_->input_ended()) {
             await(no_file, 0, deadline);
             continue;
         }
-        tend_window();
+        tend_terminal();
         if (editor_->has_keys() || await(STDIN_FILENO, POLLIN, deadline)) take_keys_meanwhile(deadline);
     }
 }
@@ -189,7 +189,7 @@ bool Terminal::input_ended() const {
 std::optional<std::string> Terminal::read_typed_line(Clock::time_point deadline) {
     keys_due_ = deadline;
     for (bool overdue = false; !overdue; overdue = Clock::now() >= deadline) {
-        tend_window();
+        tend_terminal();
         if (editor_->holds_text() && take_interrupt()) {
             output_ += editor_->drop();
             editor_->begin(prompt_);

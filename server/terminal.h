@@ -59,8 +59,8 @@ public:
 
 private:
     bool await(int file, short events, Clock::time_point deadline);
-    bool take_window_signals();
-    void tend_window();
+    bool take_terminal_signals();
+    void tend_terminal();
     void suspend();
     void take_keys_meanwhile(Clock::time_point deadline);
     void write_out();
