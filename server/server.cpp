@@ -38,7 +38,7 @@ std::string first_hint(const Session& session, std::string_view world) {
         session.acting.empty() ? "Nobody is here yet: `join NAME` enters the world.\n"
                                : str("You stand at ", show_value(position_value(session.player().position().value())),
                                      ". Try:\n", first_steps);
-    return str("\nWelcome to Orvane, in the world at ", world, ". ", opening,
+    return str("\nWelcome to Orvane. This world is kept in ", world, "\n", opening,
                "`help` lists the commands, `quit` saves and stops.\n\n");
 }
 
@@ -151,7 +151,7 @@ void Server::shut_down() {
     const std::string not_saved = failure ? str("the world could not be saved: ", *failure) : "";
     terminal_.drop_prompt();
     if (prompts_ && !failure) {
-        terminal_.write(str("Saved the world at ", world_folder(options_.engine.world), ".\n"));
+        terminal_.write(str("Saved the world in ", world_folder(options_.engine.world), "\n"));
     } else if (session_.quitting && !prompts_) {
         printer_->reply(failure ? Reply::failure(not_saved) : Reply::success());
     }

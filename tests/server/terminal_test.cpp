@@ -82,7 +82,7 @@ TEST_F(OnATerminal, EveryTypedByteReachesTheConsole) {
 TEST_F(OnATerminal, CtrlCDropsATypedLineEndsAWaitAndAtThePromptSavesAndQuits) {
     {
         ServerOnATerminal server(arguments());
-        ASSERT_TRUE(server.shows(str("in the world at ", world(), "."))) << server.screen();
+        ASSERT_TRUE(server.shows(str("This world is kept in ", world(), "\r\n"))) << server.screen();
         server.type("give default:mese 7\r");
         ASSERT_TRUE(server.shows("gave 7")) << server.screen();
         server.type("give default:mese 5");
@@ -96,7 +96,7 @@ TEST_F(OnATerminal, CtrlCDropsATypedLineEndsAWaitAndAtThePromptSavesAndQuits) {
         server.type("status\r");
         ASSERT_TRUE(server.shows("timeofday")) << server.screen();
         server.type(ctrl_c);
-        EXPECT_TRUE(server.shows(str("Saved the world at ", world(), "."))) << server.screen();
+        EXPECT_TRUE(server.shows(str("Saved the world in ", world(), "\r\n"))) << server.screen();
         EXPECT_EQ(server.exit_code(), 0);
     }
     ServerProcess piped(arguments({"--json"}));
