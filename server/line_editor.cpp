@@ -106,9 +106,9 @@ struct Place {
     int column = 0;
 };
 
-// Where the editor drew a line, and where it stands after the window's width changed: the terminal takes the rows
-// that the editor filled, the spaces before a wide character that went to the next row included, and wraps them again
-// at the new width.
+// Where the editor drew a line, and where it stands after the window's width changed. The terminal wraps again at the
+// new width the rows that the editor filled to the end; a wide character that did not fit at the end of a row, the
+// editor put on the next by a line break, which the terminal keeps.
 class Layout {
 public:
     Layout(int columns, int drawn_columns)
@@ -142,8 +142,8 @@ public:
 private:
     void put(int width) {
         if (drawn_.column + width > drawn_columns_) {
-            for (int space = drawn_columns_ - drawn_.column; space > 0; --space) advance(place_, 1, columns_);
             drawn_ = {drawn_.row + 1, 0};
+            if (place_.column > 0) place_ = {place_.row + 1, 0};
         }
         advance(drawn_, width, drawn_columns_);
         advance(place_, width, columns_);
