@@ -80,7 +80,7 @@ private:
     std::wstring run_;        // that the marker key given to the editor stands for
     std::string unfinished_;  // the first bytes of a character whose rest has not come yet
     Shown shown_ = Shown::nothing;
-    bool starts_anew_ = true;  // the editor still holds the line entered last
+    bool starts_anew_ = true;  // the editor still holds the line entered or dropped last
     bool input_ended_ = false;
 };
 
