@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -25,7 +26,7 @@ std::unique_ptr<Printer> make_printer(const Options& options, Terminal& terminal
 }
 
 // It follows a few screens of the mods' start-up lines, and has to stand out from them.
-std::string first_hint(const Session& session) {
+std::string first_hint(const Session& session, std::string_view world) {
     constexpr std::string_view first_steps =
         "  objects animal_sheep            the sheep around you, each with its #ID\n"
         "  /mob_add_tools                  get scissors, lassos and nets\n"
@@ -36,7 +37,8 @@ std::string first_hint(const Session& session) {
         session.acting.empty() ? "Nobody is here yet: `join NAME` enters the world.\n"
                                : str("You stand at ", show_value(position_value(session.player().position().value())),
                                      ". Try:\n", first_steps);
-    return str("\nWelcome to Orvane. ", opening, "`help` lists the commands, `quit` saves and stops.\n\n");
+    return str("\nWelcome to Orvane. This world is kept in ", world, "\n", opening,
+               "`help` lists the commands, `quit` saves and stops.\n\n");
 }
 
 // As --seed takes it: one that was given as negative is shown so again.
@@ -62,6 +64,13 @@ std::string kept_world_line(const engine::EngineOptions& asked, const engine::En
                terrain_name(world.terrain()), "; ", in_vain, " only for a new world");
 }
 
+// So that a world in a temporary folder can be found again.
+std::string world_folder(const std::string& world) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(world, error);
+    return printable(error ? world : absolute.lexically_normal().string());
+}
+
 }  // namespace
 
 Server::Server(const Options& options)
@@ -83,7 +92,7 @@ void Server::greet() {
     printer_->ready();
     if (options_.engine.singleplayer) session_.acting = engine_.join(engine::singleplayer_name).name();
     report_notices();
-    if (prompts_) terminal_.write(first_hint(session_));
+    if (prompts_) terminal_.write(first_hint(session_, world_folder(options_.engine.world)));
 }
 
 // One line on standard error for each option that changes nothing, so that a mistake in it does not pass unseen.
@@ -114,6 +123,7 @@ void Server::serve() {
         }
         const std::optional<std::string> line = next_line();
         const std::optional<Reply> reply = line ? execute(session_, *line) : std::nullopt;
+        if (line) terminal_.take_interrupt();  // Ctrl-C while a command ran was meant for the command
         report_notices();
         if (session_.quitting) return;
         if (!reply) continue;
@@ -143,16 +153,22 @@ void Server::schedule_next_step() {
     next_step_ = std::max(next_step_ + step_period, Terminal::Clock::now() - longest_backlog);
 }
 
-// `quit` is answered last of all, after the players' leaving and with the outcome of the save.
+// `quit` is answered last of all, after the players' leaving and with the outcome of the save. A person is told that
+// outcome however the server stops: by the reply to `quit`, or by the line on standard error when the save failed.
 void Server::shut_down() {
     const std::optional<std::string> failure = engine_.stop();
     const std::string not_saved = failure ? str("the world could not be saved: ", *failure) : "";
-    if (session_.quitting) printer_->reply(failure ? Reply::failure(not_saved) : Reply::success());
     terminal_.drop_prompt();
+    if (prompts_ && !failure) {
+        terminal_.write(str("Saved the world in ", world_folder(options_.engine.world), "\n"));
+    } else if (session_.quitting && !prompts_) {
+        printer_->reply(failure ? Reply::failure(not_saved) : Reply::success());
+    }
     terminal_.flush();
 
     if (failure) throw std::runtime_error(not_saved);
-    if (const int error = terminal_.output_error(); error != 0 && error != EINTR) {
+    // After a hang-up nobody is left to read the output, and the world is saved.
+    if (const int error = terminal_.output_error(); error != 0 && error != EINTR && !terminal_.hung_up()) {
         throw std::system_error(error, std::generic_category(),
                                 "saved and stopped, since the output cannot be written");
     }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -38,6 +39,16 @@ bool is_ready(int file, short events, int timeout_ms = 0) {
     return poll(&watched, 1, timeout_ms) > 0;
 }
 
+constexpr int stopping_signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int terminal_signals[] = {SIGTSTP, SIGCONT, SIGWINCH};
+
+sigset_t signals_of(std::span<const int> numbers) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int number : numbers) sigaddset(&set, number);
+    return set;
+}
+
 bool worth_retrying(int error) {
     return error == EINTR || error == EAGAIN;
 }
@@ -51,17 +62,19 @@ Terminal::Terminal(bool for_a_person) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 
-    sigset_t stopping;
-    sigemptyset(&stopping);
-    sigaddset(&stopping, SIGINT);
-    sigaddset(&stopping, SIGTERM);
-    sigprocmask(SIG_BLOCK, &stopping, nullptr);
-    signals_ = signalfd(no_file, &stopping, SFD_CLOEXEC);
+    const bool edits = for_a_person && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    sigset_t watched = signals_of(stopping_signals);
+    // A server started to outlive its terminal, as by nohup, keeps the hang-up ignored.
+    struct sigaction hang_up {};
+    if (sigaction(SIGHUP, nullptr, &hang_up) == 0 && hang_up.sa_handler == SIG_IGN) sigdelset(&watched, SIGHUP);
+    if (edits) {
+        for (const int signal : terminal_signals) sigaddset(&watched, signal);
+    }
+    sigprocmask(SIG_BLOCK, &watched, nullptr);
+    signals_ = signalfd(no_file, &watched, SFD_CLOEXEC);
     if (signals_ < 0) throw std::system_error(errno, std::generic_category(), "cannot watch for signals");
 
-    if (for_a_person && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-        editor_ = std::make_unique<LineEditor>([this] { return await(STDIN_FILENO, POLLIN, keys_due_); });
-    }
+    if (edits) editor_ = std::make_unique<LineEditor>([this] { return await(STDIN_FILENO, POLLIN, keys_due_); });
 }
 
 Terminal::~Terminal() {
@@ -71,7 +84,16 @@ Terminal::~Terminal() {
 }
 
 bool Terminal::must_stop() const {
-    return output_error_ != 0 || is_ready(signals_, POLLIN);
+    if (output_error_ != 0) return true;
+    sigset_t pending;
+    sigpending(&pending);
+    return std::ranges::any_of(stopping_signals, [&](int signal) { return sigismember(&pending, signal) == 1; });
+}
+
+bool Terminal::hung_up() const {
+    sigset_t pending;
+    sigpending(&pending);
+    return sigismember(&pending, SIGHUP) == 1;
 }
 
 bool Terminal::take_interrupt() {
@@ -83,19 +105,75 @@ bool Terminal::take_interrupt() {
     return sigtimedwait(&interrupt, nullptr, &at_once) == SIGINT;
 }
 
-// True when the file is ready, false at the deadline or a signal.
-bool Terminal::await(int file, short events, Clock::time_point deadline) const {
+// True when the file is ready, false at the deadline, at a signal to stop and when the terminal wants tending.
+bool Terminal::await(int file, short events, Clock::time_point deadline) {
     pollfd watched[] = {{file, events, 0}, {signals_, POLLIN, 0}};
-    while (poll(watched, std::size(watched), milliseconds_until(deadline)) <= 0 && Clock::now() < deadline) continue;
-    return watched[0].revents != 0;
+    for (;;) {
+        const int ready = poll(watched, std::size(watched), milliseconds_until(deadline));
+        // A signal goes first, so that Ctrl-C applies to the keys typed before it.
+        if (ready > 0 && watched[1].revents != 0 && (take_terminal_signals() || must_stop())) return false;
+        if (ready > 0 && watched[0].revents != 0) return true;
+        if (ready <= 0 && Clock::now() >= deadline) return false;
+    }
+}
+
+// Notes the signals that come from the terminal and the shell that owns it, and returns whether one came.
+bool Terminal::take_terminal_signals() {
+    if (!editor_) return false;
+    const sigset_t window = signals_of(terminal_signals);
+    constexpr timespec at_once{};
+    bool came = false;
+    for (int signal = 0; (signal = sigtimedwait(&window, nullptr, &at_once)) > 0; came = true) {
+        if (signal == SIGTSTP) suspending_ = true;
+        redrawing_ = true;
+    }
+    return came;
+}
+
+// Between keys, where the editor's state is whole.
+void Terminal::tend_terminal() {
+    if (std::exchange(suspending_, false)) suspend();
+    if (std::exchange(redrawing_, false)) {
+        output_ += editor_->hide();
+        flush();
+    }
+}
+
+// As a program that does not edit lines would be stopped, but with the line off the screen until the process goes on.
+void Terminal::suspend() {
+    output_ += editor_->hide();
+    write_out();
+    editor_->leave_mode();
+    kill(getpid(), SIGSTOP);
+    editor_->enter_mode();
+    flush();
 }
 
 void Terminal::sleep_until(Clock::time_point deadline) {
     flush();
-    if (deadline > Clock::now()) await(no_file, 0, deadline);
+    while (Clock::now() < deadline && !must_stop()) {
+        if (!editor_ || editor_->input_ended()) {
+            await(no_file, 0, deadline);
+            continue;
+        }
+        tend_terminal();
+        if (editor_->has_keys() || await(STDIN_FILENO, POLLIN, deadline)) take_keys_meanwhile(deadline);
+    }
+}
+
+void Terminal::take_keys_meanwhile(Clock::time_point deadline) {
+    keys_due_ = deadline;
+    editor_->begin(prompt_);
+    flush();
+    if (std::optional<std::string> line = editor_->read_key()) entered_.push_back(std::move(*line));
 }
 
 std::optional<std::string> Terminal::read_line(Clock::time_point deadline) {
+    if (editor_ && !entered_.empty()) {
+        std::string line = std::move(entered_.front());
+        entered_.pop_front();
+        return line;
+    }
     flush();
     if (editor_) return read_typed_line(deadline);
     for (bool overdue = false; !must_stop(); overdue = Clock::now() >= deadline) {
@@ -107,15 +185,21 @@ std::optional<std::string> Terminal::read_line(Clock::time_point deadline) {
 }
 
 bool Terminal::input_ended() const {
-    return editor_ ? editor_->input_ended() : end_of_input_ && consumed_ == input_.size();
+    return editor_ ? editor_->input_ended() && entered_.empty() : end_of_input_ && consumed_ == input_.size();
 }
 
-// A key at a time, as far as the line has been typed by the deadline.
+// As far as the line has been typed by the deadline. Ctrl-C on a typed line drops it for a fresh prompt.
 std::optional<std::string> Terminal::read_typed_line(Clock::time_point deadline) {
     keys_due_ = deadline;
-    for (bool overdue = false; !overdue && !must_stop() && !editor_->input_ended();
-         overdue = Clock::now() >= deadline) {
-        if (!await(STDIN_FILENO, POLLIN, deadline)) break;
+    for (bool overdue = false; !overdue; overdue = Clock::now() >= deadline) {
+        tend_terminal();
+        if (editor_->holds_text() && take_interrupt()) {
+            output_ += editor_->drop();
+            editor_->begin(prompt_);
+            flush();
+        }
+        if (must_stop() || editor_->input_ended()) break;
+        if (!editor_->has_keys() && !await(STDIN_FILENO, POLLIN, deadline)) continue;
         if (std::optional<std::string> line = editor_->read_key()) return line;
     }
     return std::nullopt;
@@ -146,13 +230,13 @@ void Terminal::write(std::string_view text) {
 }
 
 void Terminal::flush() {
-    write_output();
+    write_out();
     if (editor_ && output_error_ == 0) editor_->show();
 }
 
 void Terminal::write_error(std::string_view text) {
     if (editor_) output_ += editor_->hide();
-    write_output();
+    write_out();
     for (std::string_view left = text; !left.empty();) {
         const ssize_t written = ::write(STDERR_FILENO, left.data(), left.size());
         if (written >= 0) {
@@ -165,7 +249,7 @@ void Terminal::write_error(std::string_view text) {
 }
 
 // A pipe that is ready takes PIPE_BUF bytes without blocking.
-void Terminal::write_output() {
+void Terminal::write_out() {
     for (std::string_view left = output_; !left.empty() && output_error_ == 0;) {
         if (!await(STDOUT_FILENO, POLLOUT, Clock::time_point::max()) &&
             !is_ready(STDOUT_FILENO, POLLOUT, patience_ms)) {
@@ -183,6 +267,7 @@ void Terminal::write_output() {
 }
 
 void Terminal::prompt(std::string_view text) {
+    prompt_ = text;
     if (editor_) editor_->begin(text);
 }
 

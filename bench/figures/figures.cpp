@@ -17,7 +17,9 @@
 
 #include "engine/core/chunk_pos.h"
 #include "engine/engine.h"
+#include "platform/text.h"
 #include "tests/server/server_process.h"
+#include "tests/server/server_terminal.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/world.h"
 #include "zelk/core/lifebar.h"
@@ -243,6 +245,21 @@ void resident() {
     server.finish();
 }
 
+// A line pasted at the prompt as a terminal sends it, then a command: the time until that command's reply.
+void paste() {
+    for (const auto& [size, name] : {std::pair{100'000, "100 KB"}, std::pair{1 << 20, "1 MiB"}}) {
+        TemporaryFolder folder;
+        ServerOnATerminal server({"--stepped", "--world", folder.path(), "--terrain", "flat", "--singleplayer"},
+                                 "xterm");
+        if (!server.shows("singleplayer> ")) throw std::runtime_error("the server did not start");
+        const double begin = wall_seconds();
+        server.type(std::string(size, 'a') + "\rstatus\r");
+        if (!server.shows("timeofday")) throw std::runtime_error("the server did not answer");
+        print(str("a line of ", name, " pasted on a terminal, to the next reply (wall clock)"), wall_seconds() - begin,
+              "s", "≤ 3");
+    }
+}
+
 }  // namespace
 }  // namespace orvane::test
 
@@ -250,7 +267,7 @@ int main(int argc, char** argv) {
     using namespace orvane::test;
     const std::vector<std::pair<std::string_view, std::function<void()>>> figures{
         {"start", start},   {"resident", resident}, {"crowd", crowd}, {"idle", idle},
-        {"chunks", chunks}, {"herd", herd},         {"range", range}};
+        {"chunks", chunks}, {"herd", herd},         {"range", range}, {"paste", paste}};
     const std::string_view wanted = argc > 1 ? argv[1] : "";
     std::signal(SIGPIPE, SIG_IGN);
     std::printf("%-58s %12s %-8s %-8s\n", "work", "figure", "unit", "target");

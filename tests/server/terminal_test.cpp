@@ -1,105 +1,45 @@
-#include <poll.h>
-#include <pty.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <signal.h>
+#include <termios.h>
 
-#include <chrono>
-#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/check.h"
 #include "platform/text.h"
+#include "server/console/console.h"
 #include "tests/server/server_process.h"
+#include "tests/server/server_terminal.h"
 #include "tests/support/temporary_folder.h"
 
 namespace orvane::test {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr std::string_view up = "\x1b[A", ctrl_c = "\x03";
-
-// The real server program on a pseudo-terminal, typed at as a person would.
-class ServerOnATerminal {
-public:
-    explicit ServerOnATerminal(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), ORVANE_SERVER);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        char terminal_type[] = "TERM=dumb";  // the editor's keys do not depend on a terminal database then
-        char* environment[] = {terminal_type, nullptr};
-
-        winsize size{.ws_row = 24, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
-        id_ = forkpty(&terminal_, nullptr, nullptr, &size);
-        check(id_ >= 0, "cannot make a pseudo-terminal");
-        if (id_ == 0) {
-            execve(argv[0], argv.data(), environment);
-            _exit(127);
-        }
-    }
-    ServerOnATerminal(const ServerOnATerminal&) = delete;
-    ServerOnATerminal& operator=(const ServerOnATerminal&) = delete;
-
-    ~ServerOnATerminal() {
-        if (id_ > 0) {
-            kill(id_, SIGKILL);
-            waitpid(id_, nullptr, 0);
-        }
-        close(terminal_);
-    }
-
-    void type(std::string_view keys) {
-        check(write(terminal_, keys.data(), keys.size()) == ssize_t(keys.size()), "cannot type");
-    }
-
-    // Whether the screen shows `text` that many times in all, at the latest within a minute.
-    bool shows(std::string_view text, int times = 1) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (count(text) < times && std::chrono::steady_clock::now() < deadline) {
-            pollfd watched{terminal_, POLLIN, 0};
-            if (poll(&watched, 1, 1000) <= 0) continue;
-            char piece[4096];
-            const ssize_t got = read(terminal_, piece, sizeof piece);
-            if (got <= 0) break;  // the server has closed the terminal
-            screen_.append(piece, got);
-        }
-        return count(text) >= times;
-    }
-
-    int exit_code() {
-        int status = 0;
-        waitpid(std::exchange(id_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    const std::string& screen() const { return screen_; }
-
-private:
-    int count(std::string_view text) const {
-        int found = 0;
-        for (std::size_t at = screen_.find(text); at != screen_.npos; at = screen_.find(text, at + text.size())) {
-            ++found;
-        }
-        return found;
-    }
-
-    pid_t id_ = 0;
-    int terminal_ = -1;
-    std::string screen_;  // all that the server has written, with the editor's control sequences
-};
+constexpr std::string_view up = "\x1b[A", ctrl_c = "\x03", ctrl_d = "\x04";
 
 class OnATerminal : public testing::Test {
 protected:
-    std::vector<std::string> arguments(std::vector<std::string> further = {}) const {
-        further.insert(further.begin(), {"--world", folder_.path() + "/world", "--terrain", "flat", "--set",
-                                         "view_range=16", "--stepped", "--singleplayer"});
+    std::vector<std::string> arguments(std::vector<std::string> further = {}, bool stepped = true) const {
+        further.insert(further.begin(),
+                       {"--world", world(), "--terrain", "flat", "--set", "view_range=16", "--singleplayer"});
+        if (stepped) further.push_back("--stepped");
         return further;
+    }
+
+    std::string world() const { return folder_.path() + "/world"; }
+
+    std::string node_after_restart(std::string_view position) const {
+        ServerProcess piped(arguments({"--json"}));
+        piped.send(str("node ", position, "\n"));
+        return piped.finish().output;
     }
 
 private:
@@ -115,15 +55,39 @@ TEST_F(OnATerminal, UpRecallsTheLastLineAndAPastedBlockRunsLineByLine) {
 
     server.type("give default:mese 1\rinventory me\r");
     ASSERT_TRUE(server.shows("default:mese ×5")) << server.screen();
-    EXPECT_THAT(server.screen(), HasSubstr("gave 1\r\nsingleplayer> inventory me"));
+    // A run of characters is drawn at once, which a terminal without cursor movement does from the row's start.
+    EXPECT_THAT(server.screen(), ContainsRegex("gave 1\r\n(singleplayer> \r)?singleplayer> inventory me"));
     EXPECT_THAT(server.screen(), Not(HasSubstr("unknown command")));
 }
 
-TEST_F(OnATerminal, CtrlCEndsAWaitAndAtThePromptSavesAndQuits) {
+// The console takes a typed line as it takes a piped one: words apart at blanks, nothing dropped or mended.
+TEST_F(OnATerminal, EveryTypedByteReachesTheConsole) {
+    const std::string too_long(server::max_line_length + 1, 'a');
+    const struct {
+        std::string keys, answer;
+    } cases[] = {
+        {"give\tdefault:dirt\t3\r", "gave 3"},
+        {"give \"d\xE4rt\"\r", "error: expected a line of valid UTF-8"},
+        {"give \"d\xE4\r", "error: expected a line of valid UTF-8"},
+        {too_long + "\rgive default:dirt 4\r", "gave 4"},
+    };
+    ServerOnATerminal server(arguments(), "xterm");
+    for (const auto& [keys, answer] : cases) {
+        server.type(keys);
+        EXPECT_TRUE(server.shows(answer)) << answer << server.screen().substr(0, 4000);
+    }
+    EXPECT_THAT(server.screen(), HasSubstr(str("expected a line of at most ", server::max_line_length, " bytes")));
+}
+
+TEST_F(OnATerminal, CtrlCDropsATypedLineEndsAWaitAndAtThePromptSavesAndQuits) {
     {
         ServerOnATerminal server(arguments());
+        ASSERT_TRUE(server.shows(str("This world is kept in ", world(), "\r\n"))) << server.screen();
         server.type("give default:mese 7\r");
         ASSERT_TRUE(server.shows("gave 7")) << server.screen();
+        server.type("give default:mese 5");
+        ASSERT_TRUE(server.shows("mese 5")) << server.screen();
+        server.type(ctrl_c);
         server.type("wait 1e9\r");
         ASSERT_TRUE(server.shows("wait 1e9\r\n")) << server.screen();
         server.type(ctrl_c);
@@ -132,11 +96,81 @@ TEST_F(OnATerminal, CtrlCEndsAWaitAndAtThePromptSavesAndQuits) {
         server.type("status\r");
         ASSERT_TRUE(server.shows("timeofday")) << server.screen();
         server.type(ctrl_c);
+        EXPECT_TRUE(server.shows(str("Saved the world in ", world(), "\r\n"))) << server.screen();
         EXPECT_EQ(server.exit_code(), 0);
     }
     ServerProcess piped(arguments({"--json"}));
     piped.send("inventory\n");
     EXPECT_THAT(piped.finish().output, HasSubstr(R"("default:mese","count":7)"));
+}
+
+TEST_F(OnATerminal, AHangUpSavesTheWorld) {
+    {
+        ServerOnATerminal server(arguments());
+        server.type("setnode 2,1,2 default:mese\r");
+        ASSERT_TRUE(server.shows("ok")) << server.screen();
+        server.hang_up();
+        EXPECT_EQ(server.exit_code(), 0);
+    }
+    EXPECT_THAT(node_after_restart("2,1,2"), HasSubstr(R"("name":"default:mese")"));
+}
+
+TEST_F(OnATerminal, CtrlZLeavesTheTerminalInItsModeAndGoingOnRedrawsTheLine) {
+    ServerOnATerminal server(arguments(), "xterm");
+    ASSERT_TRUE(server.shows("singleplayer> ")) << server.screen();  // so that the keys are not echoed before
+    server.type("give default:me");
+    ASSERT_TRUE(server.shows("give default:me")) << server.screen();
+    server.signal(SIGTSTP);
+    ASSERT_TRUE(server.await_stop());
+    EXPECT_TRUE(server.mode().c_lflag & ICANON);
+
+    server.signal(SIGCONT);
+    ASSERT_TRUE(server.shows("give default:me", 2)) << server.screen();
+    EXPECT_FALSE(server.mode().c_lflag & ICANON);
+    server.type("se 3\r");
+    EXPECT_TRUE(server.shows("gave 3")) << server.screen();
+}
+
+TEST_F(OnATerminal, KeysTypedWhileACommandRunsShowAndMakeTheNextLine) {
+    ServerOnATerminal server(arguments({}, false));
+    ASSERT_TRUE(server.shows("singleplayer> ")) << server.screen();
+    server.type("wait 2\r");
+    ASSERT_TRUE(server.shows("wait 2\r\n")) << server.screen();
+    server.type("give default:mese 3\r");
+    ASSERT_TRUE(server.shows("give default:mese 3")) << server.screen();
+    EXPECT_THAT(server.screen(), Not(HasSubstr("ok")));
+    EXPECT_TRUE(server.shows("gave 3")) << server.screen();
+    EXPECT_THAT(server.screen(), ContainsRegex("ok\r\n(.|\r|\n)*gave 3"));
+}
+
+// Keys, window changes and output in random order, on a terminal that moves the cursor. The number of rounds can be
+// raised for a longer run: ORVANE_TERMINAL_ROUNDS=20000.
+TEST_F(OnATerminal, NoOrderOfKeysResizesAndOutputFaults) {
+    const char* asked = std::getenv("ORVANE_TERMINAL_ROUNDS");
+    const int rounds = asked ? std::atoi(asked) : 300;
+    const std::string_view pieces[] = {"give ", "default:dirt ", "中文字符",        "😀", "é", "\t",
+                                       "x",     "wait 0.05 ",    "a bit more text "};
+    const std::string_view keys[] = {"\x01", "\x05", "\x15", "\x1b[D", "\x1b[C", "\x1b[A", "\x1b[B", "\x7f", "\r"};
+    std::mt19937 random(17);
+    const auto pick = [&](auto& list) { return list[random() % std::size(list)]; };
+
+    ServerOnATerminal server(arguments(), "xterm", {.rows = 20, .columns = 161});
+    for (int round = 0; round < rounds; ++round) {
+        switch (random() % 4) {
+            case 0:
+                server.resize({.rows = static_cast<unsigned short>(8 + random() % 43),
+                               .columns = static_cast<unsigned short>(20 + random() % 181)});
+                break;
+            case 1: server.type(pick(keys)); break;
+            default:
+                for (int piece = random() % 40; piece > 0; --piece) server.type(pick(pieces));
+        }
+        server.read_output(1);
+    }
+    server.type("\x15status\r");
+    EXPECT_TRUE(server.shows("timeofday")) << server.screen().substr(server.screen().size() - 2000);
+    server.type(str("\x15", ctrl_d));
+    EXPECT_EQ(server.exit_code(), 0);
 }
 
 }  // namespace
