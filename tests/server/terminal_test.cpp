@@ -143,8 +143,9 @@ TEST_F(OnATerminal, KeysTypedWhileACommandRunsShowAndMakeTheNextLine) {
     EXPECT_THAT(server.screen(), ContainsRegex("ok\r\n(.|\r|\n)*gave 3"));
 }
 
-// Keys, window changes and output in random order, on a terminal that moves the cursor. The number of rounds can be
-// raised for a longer run: ORVANE_TERMINAL_ROUNDS=20000.
+// Keys, window changes and output in random order, on a terminal that moves the cursor. The server runs in real time,
+// so that the replies to short waits arrive while the next line is typed. The number of rounds can be raised for a
+// longer run: ORVANE_TERMINAL_ROUNDS=20000.
 TEST_F(OnATerminal, NoOrderOfKeysResizesAndOutputFaults) {
     const char* asked = std::getenv("ORVANE_TERMINAL_ROUNDS");
     const int rounds = asked ? std::atoi(asked) : 300;
@@ -154,7 +155,7 @@ TEST_F(OnATerminal, NoOrderOfKeysResizesAndOutputFaults) {
     std::mt19937 random(17);
     const auto pick = [&](auto& list) { return list[random() % std::size(list)]; };
 
-    ServerOnATerminal server(arguments(), "xterm", {.rows = 20, .columns = 161});
+    ServerOnATerminal server(arguments({}, false), "xterm", {.rows = 20, .columns = 161});
     for (int round = 0; round < rounds; ++round) {
         switch (random() % 4) {
             case 0:
