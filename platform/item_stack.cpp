@@ -1,7 +1,7 @@
 #include "platform/item_stack.h"
 
 #include <algorithm>
-#include <charconv>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -46,12 +46,12 @@ ItemStringReading read_item_string(std::string_view item_string) {
     return {.stack = std::move(stack)};
 }
 
+// Unsigned, so that not even "-0" is read.
 std::optional<int> read_item_number(std::string_view text, int least, int most) {
-    int number = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    const bool digits = !text.empty() && text.front() != '-' && error == std::errc() && stop == end;
-    return digits && number >= least && number <= most ? std::optional(number) : std::nullopt;
+    const std::optional<unsigned> number = parse_whole<unsigned>(text);
+    return number && std::cmp_greater_equal(*number, least) && std::cmp_less_equal(*number, most)
+               ? std::optional(static_cast<int>(*number))
+               : std::nullopt;
 }
 
 ItemStack ItemStack::take(int wanted) {

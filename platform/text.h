@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -47,5 +48,13 @@ std::optional<double> parse_number(std::string_view text);
 
 // The same for a number that is whole and fits an int.
 std::optional<int> parse_int(std::string_view text);
+
+// Decimal digits alone, after a '-' for a signed type, and exact also where a double is not.
+template <std::integral Integer>
+std::optional<Integer> parse_whole(std::string_view text) {
+    Integer value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
 
 }  // namespace orvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/space.h"
+#include "platform/text.h"
 
 namespace orvane::server {
 
@@ -20,14 +20,6 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// Digits alone, and exact also where a double is not.
-template <typename Integer>
-std::optional<Integer> parse_whole(std::string_view text) {
-    Integer value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
-}
 
 // The words of a line, read from left to right. A reader that does not find what it expects throws UsageError.
 // `what` is the word's name in the command's usage.
