@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/utf8.h"
 #include "server/console/console.h"
 
 namespace orvane::server {
@@ -27,38 +29,29 @@ constexpr wchar_t first_kept_byte = 0xDC00;  // plus the byte: a lone surrogate,
 // when somebody does.
 constexpr wchar_t run_marker = 0x80;
 
+// The first bytes of a character whose rest may still come.
+bool may_be_cut_off(std::string_view bytes) {
+    const int size = std::countl_one(static_cast<unsigned char>(bytes.front()));
+    return size >= 2 && size <= 4 && bytes.size() < static_cast<std::size_t>(size) &&
+           std::ranges::all_of(bytes.substr(1), [](char byte) { return (byte & 0xC0) == 0x80; });
+}
+
 // Appends the characters that `bytes` begin with, and leaves there the first bytes of one that is cut off, unless
 // nothing is to follow them. A byte that does not begin a valid character is kept as itself.
 void decode(std::string& bytes, std::wstring& characters, bool nothing_follows) {
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        const int length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-        if (length == 1) {
-            characters += static_cast<wchar_t>(lead);
-            ++at;
-            continue;
+    std::string_view left = bytes;
+    while (!left.empty()) {
+        if (const std::optional<engine::Utf8Character> character = engine::first_character(left)) {
+            characters += static_cast<wchar_t>(character->code);
+            left.remove_prefix(character->size);
+        } else if (!nothing_follows && may_be_cut_off(left)) {
+            break;
+        } else {
+            characters += static_cast<wchar_t>(first_kept_byte + static_cast<unsigned char>(left.front()));
+            left.remove_prefix(1);
         }
-        // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
-        unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-        unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-        auto value = static_cast<wchar_t>(lead & (0x7F >> length));
-        int valid = 1;
-        for (; valid < length && at + valid < bytes.size(); ++valid, low = 0x80, high = 0xBF) {
-            const auto next = static_cast<unsigned char>(bytes[at + valid]);
-            if (next < low || next > high) break;
-            value = static_cast<wchar_t>(value << 6 | (next & 0x3F));
-        }
-        if (length > 0 && valid == length) {
-            characters += value;
-            at += length;
-            continue;
-        }
-        if (length > 0 && at + valid == bytes.size() && !nothing_follows) break;
-        characters += static_cast<wchar_t>(first_kept_byte + lead);
-        ++at;
     }
-    bytes.erase(0, at);
+    bytes.erase(0, bytes.size() - left.size());
 }
 
 std::string encode(std::wstring_view characters) {
