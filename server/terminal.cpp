@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -98,9 +99,7 @@ bool Terminal::hung_up() const {
 
 bool Terminal::take_interrupt() {
     if (!editor_) return false;
-    sigset_t interrupt;
-    sigemptyset(&interrupt);
-    sigaddset(&interrupt, SIGINT);
+    const sigset_t interrupt = signals_of(std::array{SIGINT});
     constexpr timespec at_once{};
     return sigtimedwait(&interrupt, nullptr, &at_once) == SIGINT;
 }
