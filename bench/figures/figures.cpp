@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "platform/text.h"
 #include "tests/server/server_process.h"
 #include "tests/server/server_terminal.h"
+#include "tests/support/resident_memory.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/world.h"
 #include "zelk/core/lifebar.h"
@@ -156,14 +156,6 @@ void idle() {
     print("one idle player on hills: CPU per step", (cpu_seconds() - start) / steps * 1e3, "ms", "≤ 0.5");
 }
 
-double resident_megabytes(const ServerProcess& server) {
-    std::ifstream status(str("/proc/", server.id(), "/status"));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
 // Its replies until the one to `status`, which comes after those to the lines before it.
 void answered(ServerProcess& server, const std::string& lines) {
     server.send(lines + "status\n");
@@ -176,20 +168,20 @@ void crowd() {
     TemporaryFolder folder;
     ServerProcess server({"--stepped", "--json", "--world", folder.path(), "--terrain", "hills", "--seed", "1"});
     answered(server, "wait 1\n");
-    const double before = resident_megabytes(server);
+    const double before = resident_megabytes(str(server.id()));
     std::string coming, going;
     for (int index = 0; index < players; ++index) {
         coming += str("join traveller", index, " ", (index + 1) * spacing, ",10,", index % 3 * spacing, "\n");
         going += str("as traveller", index, "\nleave\n");
     }
     answered(server, coming);
-    const double with_them = resident_megabytes(server);
+    const double with_them = resident_megabytes(str(server.id()));
     answered(server, going);
     const double rise = with_them - before;
     print(str(players, " players ", spacing, " nodes apart: resident memory with them"), with_them, "MB", "",
           str("from ", std::lround(before), " MB"));
-    print("  what they added that is kept after they left", (resident_megabytes(server) - before) / rise * 100, "%",
-          "≤ 25");
+    print("  what they added that is kept after they left",
+          (resident_megabytes(str(server.id())) - before) / rise * 100, "%", "≤ 25");
     server.finish();
 }
 
@@ -208,7 +200,8 @@ void range() {
         answered(server, "wait 20\n");
         const double per_second = (wall_seconds() - begin) / 20;
         print(str("view_range ", range, ": join, wall clock"), join, "s", "");
-        print(str("view_range ", range, ": resident memory after a minute"), resident_megabytes(server), "MB", "");
+        print(str("view_range ", range, ": resident memory after a minute"), resident_megabytes(str(server.id())), "MB",
+              "");
         print(str("view_range ", range, ": then, wall clock per second of play"), per_second, "s", "");
         server.finish();
     }
@@ -240,7 +233,7 @@ void resident() {
     ServerProcess server({"--stepped", "--json", "--world", folder.path(), "--terrain", "hills", "--seed", "1"});
     server.send("join idler\nwait 60\nstatus\n");
     if (server.read_until("\"timeofday\"").empty()) throw std::runtime_error("the server stopped");
-    print("one idle player on hills: resident memory", resident_megabytes(server), "MB", "≤ 60",
+    print("one idle player on hills: resident memory", resident_megabytes(str(server.id())), "MB", "≤ 60",
           "after a simulated minute");
     server.finish();
 }

@@ -1,7 +1,5 @@
-#include <fstream>
-#include <string>
-
 #include "engine/engine.h"
+#include "tests/support/resident_memory.h"
 #include "tests/support/world_test.h"
 
 namespace orvane::test {
@@ -10,14 +8,6 @@ namespace {
 using testing::ElementsAre;
 
 using ChunkLoading = WorldTest;
-
-double resident_megabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
 
 TEST_F(ChunkLoading, KeepsExactlyWhatIsInViewOfSomebody) {
     start();
