@@ -130,7 +130,8 @@ void Database::connect(int create, Durability durability) {
     // Two servers that start together would otherwise each find the other's passing lock, and both give up.
     sqlite3_busy_timeout(connection, busy_wait_ms);
 
-    run(str("PRAGMA page_size = ", page_size));  // for a new file: one that holds a page keeps its own
+    static_assert(page_size == 4096);
+    run("PRAGMA page_size = 4096");  // for a new file: one that holds a page keeps its own
     run("PRAGMA locking_mode = EXCLUSIVE");
     run("PRAGMA journal_mode = WAL");
     run(durability == Durability::power_cut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
