@@ -22,8 +22,11 @@ std::span<const Action> ventures();
 // Time, travel, and the server going down.
 std::span<const Action> upheavals();
 
-// Submits the form with a field or two, mostly as a client would.
+// Submits the open form, or the inventory form, with a field or two, mostly as the form has them.
 void answer(Stage&, const ShownForm&);
+
+// Submits any form so, under its own name or a changed one, as a forging client would.
+void answer_forged(Stage&, const ShownForm&);
 
 // Moves a stack between the lists that a form shows, or now and then between others of the same inventories.
 void move_items(Stage&, const ShownForm&);

@@ -75,10 +75,11 @@ void rightclick(Stage& stage) {
     fill_in_forms(stage);
 }
 
-void reuse_any_form(Stage& stage) {
+// Somebody's form, maybe from before a restart, which the acting player's client may no longer hold open.
+void forge_any_form(Stage& stage) {
     if (stage.recent_forms.empty()) return;
     const ShownForm form = stage.random.pick(stage.recent_forms);
-    answer(stage, form);
+    answer_forged(stage, form);
     move_items(stage, form);
 }
 
@@ -169,7 +170,7 @@ constexpr Action actions[] = {
     {60, punch},
     {50, rightclick},
     {20, fill_in_forms},
-    {30, reuse_any_form},
+    {30, forge_any_form},
     {20, sort_inventory},
     {40, chat_command},
     {10, change_privilege},

@@ -33,9 +33,8 @@ std::string any_slot(Stage& stage, const ShownForm& form, bool rather_filled) {
     return word(str(inventory, '/', list, '/', slot + 1));
 }
 
-}  // namespace
-
-void answer(Stage& stage, const ShownForm& form) {
+// A field or two, mostly as the form has them.
+FormFields filled_in(Stage& stage, const ShownForm& form) {
     Random& random = stage.random;
     FormFields fields;
     if (random.one_in(10)) fields["quit"] = "true";
@@ -47,7 +46,18 @@ void answer(Stage& stage, const ShownForm& form) {
         const ShownForm& other = random.pick(stage.recent_forms);
         if (!other.inputs.empty()) add_field(random, fields, random.pick(other.inputs));
     }
-    stage.submit(random.one_in(40) ? tampered(random, form.name) : form.name, fields);
+    return fields;
+}
+
+}  // namespace
+
+void answer(Stage& stage, const ShownForm& form) {
+    stage.submit(form.name, filled_in(stage, form));
+}
+
+void answer_forged(Stage& stage, const ShownForm& form) {
+    const std::string name = stage.random.one_in(4) ? tampered(stage.random, form.name) : form.name;
+    stage.forge(name, filled_in(stage, form));
 }
 
 void move_items(Stage& stage, const ShownForm& form) {

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(WholeGame, Simulation, testing::ValuesIn(scenarios()), 
 // A renamed button or kind would otherwise leave the simulation passing, and shallow.
 TEST(SimulatedPlay, GetsToTheDeepEndsOfTheGame) {
     Stage stage({.name = "deep"}, 1);
-    for (const char* end : {"fights", "deaths", "trades", "patrols", "births", "rides", "drops", "explosions"}) {
+    for (const char* end :
+         {"fights", "deaths", "trades", "patrols", "births", "rides", "drops", "explosions", "forgeries"}) {
         for (int rounds = 0; stage.reached[end] == 0 && rounds < 100; ++rounds) play(stage, 100);
         EXPECT_GT(stage.reached[end], 0) << end;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/players/player_actions.h"
 #include "server/console/json.h"
 #include "server/console/replies.h"
 #include "tests/simulation/invariants.h"
@@ -13,6 +14,21 @@ namespace {
 // The console also turns an exception from the engine into a refusal.
 bool blames_the_line(std::string_view error) {
     return error.starts_with("expected ") || error.starts_with("no such ");
+}
+
+// The name under which the console looks a FORM up, where a POS stands for its node's stored form. Absent for a POS
+// outside the world, which is a wrong line.
+std::optional<std::string> console_form_name(std::string_view form) {
+    const std::optional<Vec3> pos = parse_position(form);
+    if (!pos) return std::string(form);
+    if (!in_world(*pos)) return std::nullopt;
+    return engine::stored_form_name(to_node(*pos));
+}
+
+std::string submit_line(std::string_view form, const FormFields& fields) {
+    std::string line = str("submit ", word(form));
+    for (const auto& [name, value] : fields) line += str(' ', word(name), ' ', word(value));
+    return line;
 }
 
 // Unlike the world's, and unlike that of another scenario.
@@ -70,9 +86,15 @@ void Stage::start_up(std::string_view without_mod) {
 void Stage::act_as(std::string_view name) {
     acting_ = std::string(name);
     if (world.host().players().find(acting_)) return void(run("as ", acting_));
+    open_forms_.erase(acting_);
     run("join ", acting_);
     if (acting_ != "alice") return;
     for (const std::string& privilege : run("registered privileges")["names"].texts()) run("grant ", privilege);
+}
+
+void Stage::leave() {
+    run("leave");
+    open_forms_.erase(acting_);
 }
 
 std::string Stage::any_player_name() {
@@ -135,15 +157,32 @@ void Stage::press(std::string_view caption, const FormFields& further_fields) {
 }
 
 void Stage::submit(std::string_view form, const FormFields& fields) {
-    std::string line = str("submit ", word(form));
-    for (const auto& [name, value] : fields) line += str(' ', word(name), ' ', word(value));
-    if (!run_line(line)["error"].text().value_or("").starts_with("no such form")) return;
+    check(holds_open(form), "a client submits only the form that it holds open, or the inventory form");
+    const Value reply = run_line(submit_line(form, fields));
+    if (const auto error = reply["error"].text())
+        fail(str("the console refused a form that ", acting_, " holds open: ", *error));
+}
+
+void Stage::forge(std::string_view form, const FormFields& fields) {
+    if (holds_open(form)) return submit(form, fields);
+    const std::string error = run_line(submit_line(form, fields))["error"].text().value_or("");
+    const bool refused = error.starts_with(console_form_name(form) ? "no such form" : "expected POS");
+    if (!refused) {
+        fail(str("the console ", error.empty() ? "took" : "refused for another reason", " a form that ", acting_,
+                 " does not hold open: ", word(form), ' ', error));
+    }
+    ++reached["forgeries"];
 
     record("# forged");
     const std::optional<Vec3> pos = parse_position(form);
     pos ? world.submit(to_node(*pos), fields) : world.submit(form, fields);
     review_output();
     check_invariants(world, left_out_);
+}
+
+bool Stage::holds_open(std::string_view form) const {
+    const auto open = open_forms_.find(acting_);
+    return form.empty() || (open != open_forms_.end() && console_form_name(form) == open->second.name);
 }
 
 Value Stage::run_line(const std::string& line) {

@@ -37,6 +37,7 @@ public:
 
     // Joins first, if the player is not connected.
     void act_as(std::string_view name);
+    void leave();
     std::string any_player_name();
     void wield(std::string_view item);
 
@@ -50,15 +51,18 @@ public:
     // The acting player places the item, and the handle is that of the entity that came of it, if any.
     Object set_down(std::string_view item, NodePos ground);
 
-    // The acting player's last form, or their inventory.
+    // The form that the acting player's client holds open, or their inventory.
     ShownForm open_form();
 
     // Presses the button with this caption on the open form, if it is there.
     void press(std::string_view caption, const FormFields& further_fields = {});
 
-    // Through the console, which refuses a form that the acting player was not shown; a forging client sends that
-    // one all the same, so it then goes to the game directly.
+    // As a client does, through the console, which must take it: the form is the open one or the inventory form.
     void submit(std::string_view form, const FormFields&);
+
+    // As a forging client does: any form at all. The console must refuse one that is not open, and the game then gets
+    // it all the same, directly, since a client of its own making can send anything.
+    void forge(std::string_view form, const FormFields&);
 
     World world;
     Random random;
@@ -70,6 +74,7 @@ public:
 
 private:
     Value run_line(const std::string& line);
+    bool holds_open(std::string_view form) const;
     void record(std::string line);
     void review_output();
 
@@ -77,7 +82,10 @@ private:
     std::uint64_t seed_;
     std::ostream* trace_;
     std::string acting_;
-    std::map<std::string, ShownForm> open_forms_;
+
+    // By player: the last form shown to them since they joined, which the console takes for the one on their screen.
+    // A death leaves it open, in the console as here.
+    std::map<std::string, ShownForm, std::less<>> open_forms_;
     std::set<std::string, std::less<>> left_out_;  // mods that some start went without
 };
 

@@ -21,7 +21,7 @@ void jump_in_time(Stage& stage) {
 }
 
 void change_player(Stage& stage) {
-    if (stage.random.one_in(8)) stage.run("leave");
+    if (stage.random.one_in(8)) stage.leave();
     stage.act_as(stage.any_player_name());
 }
 

@@ -149,7 +149,7 @@ void furnish(Stage& stage) {
     stage.run(stage.random.one_in(4) ? "use " : "place ", word(site.above()));
     const ShownForm form = stage.open_form();
     for (int left = 6; left > 0; --left) move_items(stage, form);
-    answer(stage, form);
+    answer(stage, stage.open_form());
 }
 
 void trap_vombie(Stage& stage) {
