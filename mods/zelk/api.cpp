@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zelk/compatibility.h"
+#include "zelk/core/definition_check.h"
 #include "zelk/core/graphics.h"
 #include "zelk/core/mob_item.h"
 #include "zelk/core/mob_state.h"
@@ -50,6 +51,7 @@ bool zelk_add_mob(Runtime& zelk_rtd, MobDefinition definition) {
         zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: name and modname are mandatory for ALL mobs!");
         return false;
     }
+    check_definition(definition);
     if (zelk_is_known_mob(zelk_rtd, definition.full_name())) {
         blacklisthandling(zelk_rtd, definition.full_name());
         return false;
@@ -62,12 +64,17 @@ bool zelk_add_mob(Runtime& zelk_rtd, MobDefinition definition) {
     find_crowd_types(zelk_rtd);
     register_compatibility_entity(zelk_rtd, kind.name);
     register_mob_item(zelk_rtd, kind);
-    if (!zelk_rtd.movement_patterns.contains(kind.data.movement.pattern)) {
+    if (const std::string& pattern = kind.data.movement.pattern; !zelk_rtd.movement_patterns.contains(pattern)) {
         zelk_rtd.log(LOGLEVEL_WARNING, "ZELK: no movement pattern specified!");
+        if (!pattern.empty()) {
+            zelk_rtd.log(LOGLEVEL_WARNING, "ZELK: ", kind.name, " names the movement.pattern \"", pattern,
+                         "\", which is not registered");
+        }
     }
     spawning::register_mob(zelk_rtd, kind);
     zelk_factions::setupmob(zelk_rtd, kind.data.factions);
     zelk_rtd.registred_mob.push_back(kind.name);
+    zelk_rtd.host.events().on_loaded([&zelk_rtd, &kind] { check_items(zelk_rtd, kind.data); });
     return true;
 }
 
