@@ -70,7 +70,7 @@ zelk::MobDefinition llama_prototype() {
     };
 }
 
-// Born in a barn, it grows up in an hour of the game, which is three days at the usual 20 minutes each.
+// Born in a barn, it grows up in 3600 s of game time: three days, at the usual 20 minutes to a day.
 zelk::MobDefinition cria_prototype() {
     return zelk::grows_into(llama_prototype(),
                             {.name = "cria", .description = "Young llama", .delay = 3600, .density = 100, .height = 2});
