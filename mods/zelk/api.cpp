@@ -64,17 +64,13 @@ bool zelk_add_mob(Runtime& zelk_rtd, MobDefinition definition) {
     find_crowd_types(zelk_rtd);
     register_compatibility_entity(zelk_rtd, kind.name);
     register_mob_item(zelk_rtd, kind);
-    if (const std::string& pattern = kind.data.movement.pattern; !zelk_rtd.movement_patterns.contains(pattern)) {
+    if (!zelk_rtd.movement_patterns.contains(kind.data.movement.pattern)) {
         zelk_rtd.log(LOGLEVEL_WARNING, "ZELK: no movement pattern specified!");
-        if (!pattern.empty()) {
-            zelk_rtd.log(LOGLEVEL_WARNING, "ZELK: ", kind.name, " names the movement.pattern \"", pattern,
-                         "\", which is not registered");
-        }
     }
     spawning::register_mob(zelk_rtd, kind);
     zelk_factions::setupmob(zelk_rtd, kind.data.factions);
     zelk_rtd.registred_mob.push_back(kind.name);
-    zelk_rtd.host.events().on_loaded([&zelk_rtd, &kind] { check_items(zelk_rtd, kind.data); });
+    zelk_rtd.host.events().on_loaded([&zelk_rtd, &kind] { check_names(zelk_rtd, kind.data); });
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include "platform/text.h"
 #include "zelk/api.h"
+#include "zelk/core/hunger.h"
+#include "zelk/runtime.h"
 
 namespace orvane::zelk {
 namespace {
@@ -242,8 +244,9 @@ void check_definition(const MobDefinition& definition) {
     check_states(check, definition.states);
 }
 
-void check_items(const Runtime& zelk_rtd, const MobDefinition& definition) {
-    const Check check(definition);
+namespace {
+
+void check_items(const Runtime& zelk_rtd, const Check& check, const MobDefinition& definition) {
     // A kind's mob item counts also while the kind is blacklisted, when nobody can be given it.
     const auto known = [&](std::string_view field, std::string_view item) {
         const std::string name = ItemStack(item).name;
@@ -260,6 +263,56 @@ void check_items(const Runtime& zelk_rtd, const MobDefinition& definition) {
     if (definition.random_drop && definition.random_drop->result.find(':') != std::string::npos) {
         known("random_drop.result", definition.random_drop->result);
     }
+}
+
+void warn_of_unknown_names(const Runtime& zelk_rtd, const MobDefinition& definition) {
+    const auto warn = [&](std::string_view field, std::string_view name, std::string_view what) {
+        zelk_rtd.log(LOGLEVEL_WARNING, "ZELK: the kind ", definition.full_name(), " has ", field, " \"", name,
+                     "\", which names no registered ", what);
+    };
+    const auto kind = [&](std::string_view field, const std::string& name) {
+        if (!name.empty() && !zelk_is_known_mob(zelk_rtd, name)) warn(field, name, "kind");
+    };
+    const auto tool = [&](std::string_view field, const std::string& name) {
+        if (!name.empty() && !zelk_rtd.registry.item_def(name)) warn(field, name, "item");
+    };
+
+    if (const std::string& pattern = definition.movement.pattern;
+        !pattern.empty() && !zelk_rtd.movement_patterns.contains(pattern)) {
+        warn("movement.pattern", pattern, "movement pattern");
+    }
+    for (const auto& [list, entries] :
+         {std::pair{"spawning.primary_algorithms", &definition.spawning.primary_algorithms},
+          std::pair{"spawning.secondary_algorithms", &definition.spawning.secondary_algorithms}}) {
+        for (const SpawnEntry& entry : *entries) {
+            if (!zelk_rtd.zelk_spawn_algorithms.contains(entry.algorithm)) {
+                warn(str(list, " algorithm"), entry.algorithm, "spawn algorithm");
+            }
+        }
+    }
+    for (const State& state : definition.states) {
+        if (!state.movgen.empty() && !zelk_rtd.movement_generators.contains(state.movgen)) {
+            warn(str("state \"", state.name, "\" movgen"), state.movgen, "movement generator");
+        }
+        // The hunger state's "walk" is the framework's default, which a kind that swims has no need of.
+        const bool own = state.name != mob_state::hunger_state_name;
+        if (own && !state.animation.empty() && !definition.animation.contains(state.animation)) {
+            warn(str("state \"", state.name, "\" animation"), state.animation, "animation of the kind");
+        }
+    }
+    if (definition.auto_transform) kind("auto_transform.result", definition.auto_transform->result);
+    if (definition.harvest) {
+        kind("harvest.transforms_to", definition.harvest->transforms_to);
+        tool("harvest.tool", definition.harvest->tool);
+    }
+    if (definition.catching) tool("catching.tool", definition.catching->tool);
+}
+
+}  // namespace
+
+void check_names(const Runtime& zelk_rtd, const MobDefinition& definition) {
+    check_items(zelk_rtd, Check(definition), definition);
+    warn_of_unknown_names(zelk_rtd, definition);
 }
 
 }  // namespace orvane::zelk

@@ -11,7 +11,9 @@ class Runtime;
 // Its numbers, names, boxes and frames. Throws std::invalid_argument.
 void check_definition(const MobDefinition&);
 
-// The items that it hands out by name, which may come from any mod, and so are known once all have loaded.
-void check_items(const Runtime&, const MobDefinition&);
+// What it names of other mods, which is known once all have loaded. An item that it hands out must be registered; a
+// kind, tool, pattern, generator, spawn algorithm or animation that is not leaves the kind as it is, and is logged here
+// with the kind and the field, since the framework's own lines when it meets them name neither.
+void check_names(const Runtime&, const MobDefinition&);
 
 }  // namespace orvane::zelk

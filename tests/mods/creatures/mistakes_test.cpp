@@ -72,17 +72,42 @@ TEST(DefinitionMistakes, StopTheLoadNamingTheKindAndTheField) {
     }
 }
 
-// Zero is a choice for these, and a pattern that is not registered is only logged, as the framework always did.
+// Zero is a choice for these.
 TEST(DefinitionMistakes, WhatAKindMayMeanLoads) {
     zelk::MobDefinition rat = rat_copy();
     rat.generic.base_health = 0;
     rat.generic.wrong_surface_damage_time = 0;
     rat.spawning.lifetime = 0;
     walking(rat).typical_state_time = 0;
-    rat.movement.pattern = "stop_and_goo";
-    World world(with_mod_of(std::move(rat)));
-    EXPECT_TRUE(world.logged("ZELK: no movement pattern specified!"));
-    EXPECT_TRUE(world.logged(R"(ZELK: animal_hedgetest:rat names the movement.pattern "stop_and_goo")"));
+    EXPECT_NO_THROW(World world(with_mod_of(std::move(rat))));
+}
+
+// A name that nothing registered has leaves the kind as it is. The framework's own line, where it has one, names
+// neither the kind nor the field, so loading adds one that does.
+TEST(DefinitionMistakes, ANameThatNothingHasIsLoggedWithTheKindAndTheField) {
+    const std::pair<const char*, std::function<void(zelk::MobDefinition&)>> mistakes[] = {
+        {R"(has movement.pattern "stop_and_goo", which names no registered movement pattern)",
+         [](auto& rat) { rat.movement.pattern = "stop_and_goo"; }},
+        {R"(has spawning.primary_algorithms algorithm "forest_mapgen", which names no registered spawn algorithm)",
+         [](auto& rat) { rat.spawning.primary_algorithms.at(0).algorithm = "forest_mapgen"; }},
+        {R"(has state "walking" movgen "nnone", which names no registered movement generator)",
+         [](auto& rat) { walking(rat).movgen = "nnone"; }},
+        {R"(has state "walking" animation "run", which names no registered animation of the kind)",
+         [](auto& rat) { walking(rat).animation = "run"; }},
+        {R"(has auto_transform.result "animal_hedgetest:rat_old", which names no registered kind)",
+         [](auto& rat) {
+             rat.auto_transform = zelk::AutoTransform{.delay = 60, .result = "animal_hedgetest:rat_old"};
+         }},
+        {R"(has catching.tool "animalmaterials:nett", which names no registered item)",
+         [](auto& rat) { rat.catching->tool = "animalmaterials:nett"; }},
+    };
+    for (const auto& [line, make] : mistakes) {
+        SCOPED_TRACE(line);
+        zelk::MobDefinition rat = rat_copy();
+        make(rat);
+        World world(with_mod_of(std::move(rat)));
+        EXPECT_TRUE(world.logged(str("ZELK: the kind animal_hedgetest:rat ", line)));
+    }
 }
 
 }  // namespace
