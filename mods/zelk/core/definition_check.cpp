@@ -48,7 +48,7 @@ public:
         number(field, value.z);
     }
 
-    // Names are joined into "<modname>:<name>" and shown in lists, so they hold neither.
+    // Names are joined into "<modname>:<name>" and written in lists and commands, so they hold no ":" and no blank.
     void name(std::string_view field, std::string_view value) const {
         if (value.empty()) refuse(field, "that is empty");
         const bool plain = std::ranges::none_of(value, [](char c) {
