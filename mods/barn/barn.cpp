@@ -1,6 +1,7 @@
 #include "barn/barn.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "barn/breeding.h"
 #include "barn/models.h"
@@ -148,11 +149,14 @@ Barns::Barns(Host& host) {
     host.log(LogLevel::action, "MOD: barn mod version 0.0.11 loaded");
 }
 
+// A kind that is not registered is allowed, since its mod may be absent: the barn then stays filled.
 void Barns::add_breedpair(BarnSize size, BreedPair pair) {
     for (const std::string* name : {&pair.parent_1, &pair.parent_2, &pair.children[0], &pair.children[1]}) {
         const std::size_t colon = name->find(':');
-        check(colon != name->npos && colon > 0 && colon + 1 < name->size(),
-              str("a breed pair names the kind \"", *name, "\", which is not \"<modname>:<name>\""));
+        if (colon == name->npos || colon == 0 || colon + 1 == name->size()) {
+            throw std::invalid_argument(
+                str("a breed pair names the kind \"", *name, "\", which is not written \"<modname>:<name>\""));
+        }
     }
     (size == BarnSize::big ? barn_breedpairs_big : barn_breedpairs_small).push_back(std::move(pair));
 }
