@@ -111,6 +111,7 @@ Engine::~Engine() {
 void Engine::start() {
     Parts& parts = *parts_;
     parts.mods.load(*this, parts.guard);
+    parts.events.run_loaded();
     parts.registry.finish_loading();
 
     const WorldHeader& world = parts.store.header();

@@ -15,6 +15,10 @@ class Events {
 public:
     virtual ~Events() = default;
 
+    // Once, when every mod has loaded and before the first step: for checks of what other mods register. One that
+    // throws stops start-up as a failed load of the mod that registered it.
+    virtual void on_loaded(std::function<void()>) = 0;
+
     // At the start of every server step, before any object steps.
     virtual void on_step(std::function<void(Seconds dtime)>) = 0;
 

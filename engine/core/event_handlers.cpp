@@ -1,5 +1,9 @@
 #include "engine/core/event_handlers.h"
 
+#include <stdexcept>
+
+#include "platform/text.h"
+
 namespace orvane::engine {
 namespace {
 
@@ -12,6 +16,10 @@ void run_each(CallbackGuard& guard, const std::deque<Owned<Handler>>& handlers, 
 }
 
 }  // namespace
+
+void EventHandlers::on_loaded(std::function<void()> handler) {
+    loaded_.push_back({guard_.current_mod(), std::move(handler)});
+}
 
 void EventHandlers::on_step(std::function<void(Seconds)> handler) {
     step_.push_back({guard_.current_mod(), std::move(handler)});
@@ -39,6 +47,20 @@ void EventHandlers::on_dignode(std::function<void(NodePos, Node, const Player&)>
 
 void EventHandlers::on_receive_fields(std::function<bool(const Player&, std::string_view, const FormFields&)> handler) {
     receive_fields_.push_back({guard_.current_mod(), std::move(handler)});
+}
+
+// Part of loading, and so not guarded.
+void EventHandlers::run_loaded() {
+    for (const Owned<std::function<void()>>& handler : loaded_) {
+        guard_.set_loading_mod(handler.mod);
+        try {
+            handler.value();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(str("mod \"", handler.mod, "\" failed to load: ", error.what()));
+        }
+    }
+    guard_.set_loading_mod({});
+    loaded_.clear();
 }
 
 void EventHandlers::run_step(Seconds dtime) {

@@ -17,6 +17,7 @@ class EventHandlers final : public Events {
 public:
     explicit EventHandlers(CallbackGuard& guard) : guard_(guard) {}
 
+    void on_loaded(std::function<void()>) override;
     void on_step(std::function<void(Seconds)>) override;
     void on_generated(std::function<void(const Area&, std::uint64_t)>) override;
     void on_join(std::function<void(const Player&)>) override;
@@ -25,6 +26,7 @@ public:
     void on_dignode(std::function<void(NodePos, Node, const Player&)>) override;
     void on_receive_fields(std::function<bool(const Player&, std::string_view, const FormFields&)>) override;
 
+    void run_loaded();  // throws, naming the mod, where one of them throws
     void run_step(Seconds dtime);
     void run_generated(Area chunk, std::uint64_t seed);
     void run_join(Player);
@@ -39,6 +41,7 @@ private:
     using Handlers = std::deque<Owned<std::function<Signature>>>;
 
     CallbackGuard& guard_;
+    Handlers<void()> loaded_;
     Handlers<void(Seconds)> step_;
     Handlers<void(const Area&, std::uint64_t)> generated_;
     Handlers<void(const Player&)> join_, leave_;

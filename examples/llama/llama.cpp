@@ -1,5 +1,6 @@
 #include "llama/llama.h"
 
+#include "barn/barn.h"
 #include "zelk/api.h"
 #include "zelk/creature_mod.h"
 
@@ -69,11 +70,25 @@ zelk::MobDefinition llama_prototype() {
     };
 }
 
+// Born in a barn, it grows up in 3600 s of game time: three days, at the usual 20 minutes to a day.
+zelk::MobDefinition cria_prototype() {
+    return zelk::grows_into(llama_prototype(),
+                            {.name = "cria", .description = "Young llama", .delay = 3600, .density = 100, .height = 2});
+}
+
+// A new item is registered under the mod's own name, before the kinds that drop it are added.
 void register_tuft(zelk::Runtime& zelk_rtd) {
     Registry& registry = zelk_rtd.registry;
     registry.register_craftitem({.name = tuft, .description = "Tuft of wool", .inventory_image = "llama_tuft.png"});
     registry.register_craft(
         ShapedRecipe{.output = "animalmaterials:saddle", .rows = {{tuft, tuft, tuft}, {tuft, "", tuft}}});
+}
+
+// Two llamas beside a big barn that a player has filled with leaves have a cria.
+void breed_in_barns(zelk::Runtime& zelk_rtd) {
+    zelk_rtd.host.mod<barn::Barns>().add_breedpair(
+        barn::BarnSize::big,
+        {.parent_1 = "llama:llama", .parent_2 = "llama:llama", .children = {"llama:cria", "llama:cria"}});
 }
 
 }  // namespace
@@ -83,10 +98,11 @@ ModInfo mod_info() {
     ModInfo info = zelk::creature_mod({
         .name = "llama",
         .version = "1.0",
-        .depends = {"animalmaterials"},
+        .depends = {"animalmaterials", "barn"},
         .log = {.loading = "MOD: llama loading ...", .loaded = "MOD: llama version "},
         .before_adding = register_tuft,
-        .kinds = {llama_prototype()},
+        .kinds = {llama_prototype(), cria_prototype()},
+        .once_added = breed_in_barns,
     });
     info.on_by_default = false;
     return info;

@@ -1,7 +1,7 @@
 #include "barn/barn.h"
 
 #include <charconv>
-#include <span>
+#include <stdexcept>
 
 #include "barn/breeding.h"
 #include "barn/models.h"
@@ -21,7 +21,7 @@ struct Size {
     std::size_t recipe_width = 0;
     Box collisionbox;
     Form empty, filled;
-    std::span<const BreedPair> breedpairs;
+    BarnSize breeds;
 };
 
 const Size sizes[] = {
@@ -32,7 +32,7 @@ const Size sizes[] = {
      .collisionbox = full_node_box,
      .empty = {.entity = "barn:barn_empty_ent", .model = "barn:box_empty"},
      .filled = {.entity = "barn:barn_ent", .model = "barn:box_filled"},
-     .breedpairs = barn_breedpairs_big},
+     .breeds = BarnSize::big},
     {.item = "barn:barn_small_empty",
      .description = "Barn to breed small animals",
      .inventory_image = "barn_small.png",
@@ -40,7 +40,7 @@ const Size sizes[] = {
      .collisionbox = {-0.5, -0.5, -0.5, 0.5, -0.2, 0.5},
      .empty = {.entity = "barn:barn_small_empty_ent", .model = "barn:box_small_empty"},
      .filled = {.entity = "barn:barn_small_ent", .model = "barn:box_small_filled"},
-     .breedpairs = barn_breedpairs_small},
+     .breeds = BarnSize::small},
 };
 
 // Its times are wall-clock seconds, so the chance to breed also grows while nobody is near.
@@ -81,7 +81,8 @@ public:
 
 class FilledBarn final : public Barn {
 public:
-    using Barn::Barn;
+    FilledBarn(Host& host, const Size& size, const std::vector<BreedPair>& breedpairs)
+        : Barn(host, size), breedpairs_(breedpairs) {}
 
     void on_activate(std::string_view staticdata) override {
         std::from_chars(staticdata.data(), staticdata.data() + staticdata.size(), last_breed_time_);
@@ -90,54 +91,78 @@ public:
 
     void on_step(Seconds) override {
         const auto now = pace_.new_second(host_.clock());
-        if (!now) return;
-        const BreedPair& pair = host_.random().pick(size_.breedpairs);
+        if (!now || breedpairs_.empty()) return;
+        const BreedPair& pair = host_.random().pick(breedpairs_);
         if (breed(host_, pair, *object.position(), last_breed_time_, *now)) turn_into(size_.empty);
     }
 
     std::string get_staticdata() override { return str(last_breed_time_); }
 
 private:
+    const std::vector<BreedPair>& breedpairs_;  // the table of its size, which mods fill while they load
     zelk::equipment::OncePerSecond pace_;
 };
 
-template <typename Behaviour>
-void register_form(Host& host, const Size& size, const Size::Form& form) {
-    host.registry().register_entity({
+EntityDef barn_entity(const Size& size, const Size::Form& form, std::function<std::unique_ptr<Entity>()> create) {
+    return {
         .name = form.entity,
         .physical = true,
         .collisionbox = size.collisionbox,
         .groups = {{"immortal", 1}},
         .look = {.visual = "wielditem", .textures = {form.model}, .visual_size = {0.666, 0.666, 0.666}},
-        .create = [&host, &size] { return std::make_unique<Behaviour>(host, size); },
-    });
-}
-
-void register_size(Host& host, const Size& size) {
-    register_form<EmptyBarn>(host, size, size.empty);
-    register_form<FilledBarn>(host, size, size.filled);
-    host.registry().register_craftitem({
-        .name = size.item,
-        .description = size.description,
-        .inventory_image = size.inventory_image,
-        .on_place = zelk::equipment::set_down(host.objects(), size.empty.entity),
-    });
-    const auto row_of = [&](const std::string& item) { return std::vector(size.recipe_width, item); };
-    host.registry().register_craft(
-        ShapedRecipe{.output = size.item, .rows = {row_of("default:stick"), row_of("default:wood")}});
-}
-
-void register_barns(Host& host) {
-    host.log(LogLevel::action, "MOD: barn mod loading ...");
-    register_models(host.registry());
-    for (const Size& size : sizes) register_size(host, size);
-    host.log(LogLevel::action, "MOD: barn mod version 0.0.11 loaded");
+        .create = std::move(create),
+    };
 }
 
 }  // namespace
 
+Barns::Barns(Host& host) {
+    host.log(LogLevel::action, "MOD: barn mod loading ...");
+    register_models(host.registry());
+    for (const Size& size : sizes) {
+        const std::vector<BreedPair>& table =
+            size.breeds == BarnSize::big ? barn_breedpairs_big : barn_breedpairs_small;
+        host.registry().register_entity(
+            barn_entity(size, size.empty, [&host, &size] { return std::make_unique<EmptyBarn>(host, size); }));
+        host.registry().register_entity(barn_entity(
+            size, size.filled, [&host, &size, &table] { return std::make_unique<FilledBarn>(host, size, table); }));
+        host.registry().register_craftitem({
+            .name = size.item,
+            .description = size.description,
+            .inventory_image = size.inventory_image,
+            .on_place = zelk::equipment::set_down(host.objects(), size.empty.entity),
+        });
+        const auto row_of = [&](const std::string& item) { return std::vector(size.recipe_width, item); };
+        host.registry().register_craft(
+            ShapedRecipe{.output = size.item, .rows = {row_of("default:stick"), row_of("default:wood")}});
+    }
+
+    add_breedpair(BarnSize::big, {.parent_1 = "animal_sheep:sheep",
+                                  .parent_2 = "animal_sheep:sheep",
+                                  .children = {"animal_sheep:lamb", "animal_sheep:lamb"}});
+    add_breedpair(BarnSize::big, {.parent_1 = "animal_cow:cow",
+                                  .parent_2 = "animal_cow:steer",
+                                  .children = {"animal_cow:baby_calf_m", "animal_cow:baby_calf_f"}});
+    add_breedpair(BarnSize::small, {.parent_1 = "animal_chicken:chicken",
+                                    .parent_2 = "animal_chicken:rooster",
+                                    .children = {"animal_chicken:chick_m", "animal_chicken:chick_f"}});
+    host.log(LogLevel::action, "MOD: barn mod version 0.0.11 loaded");
+}
+
+// A kind that is not registered is allowed, since its mod may be absent: the barn then stays filled.
+void Barns::add_breedpair(BarnSize size, BreedPair pair) {
+    for (const std::string* name : {&pair.parent_1, &pair.parent_2, &pair.children[0], &pair.children[1]}) {
+        const std::size_t colon = name->find(':');
+        if (colon == name->npos || colon == 0 || colon + 1 == name->size()) {
+            throw std::invalid_argument(
+                str("a breed pair names the kind \"", *name, "\", which is not written \"<modname>:<name>\""));
+        }
+    }
+    (size == BarnSize::big ? barn_breedpairs_big : barn_breedpairs_small).push_back(std::move(pair));
+}
+
 ModInfo mod_info() {
-    return {.name = "barn", .depends = {"zelk"}, .load = run_mod<register_barns>};
+    return {.name = "barn", .depends = {"zelk"}, .load = construct_mod<Barns>};
 }
 
 }  // namespace orvane::barn

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "zelk/compatibility.h"
+#include "zelk/core/definition_check.h"
 #include "zelk/core/graphics.h"
 #include "zelk/core/mob_item.h"
 #include "zelk/core/mob_state.h"
@@ -50,6 +51,7 @@ bool zelk_add_mob(Runtime& zelk_rtd, MobDefinition definition) {
         zelk_rtd.log(LOGLEVEL_ERROR, "ZELK: name and modname are mandatory for ALL mobs!");
         return false;
     }
+    check_definition(definition);
     if (zelk_is_known_mob(zelk_rtd, definition.full_name())) {
         blacklisthandling(zelk_rtd, definition.full_name());
         return false;
@@ -68,6 +70,7 @@ bool zelk_add_mob(Runtime& zelk_rtd, MobDefinition definition) {
     spawning::register_mob(zelk_rtd, kind);
     zelk_factions::setupmob(zelk_rtd, kind.data.factions);
     zelk_rtd.registred_mob.push_back(kind.name);
+    zelk_rtd.host.events().on_loaded([&zelk_rtd, &kind] { check_names(zelk_rtd, kind.data); });
     return true;
 }
 

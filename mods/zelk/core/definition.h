@@ -24,13 +24,17 @@ public:
 
     KillResult() = default;
     KillResult(const char* item) : KillResult({ItemStack(item)}) {}
-    KillResult(std::initializer_list<ItemStack> items) : draw_([list = Items(items)](Random&) { return list; }) {}
+    KillResult(std::initializer_list<ItemStack> items) : fixed_(items) {}
     template <std::invocable<Random&> Draw>
     KillResult(Draw draw) : draw_(std::move(draw)) {}
 
-    Items draw(Random& random) const { return draw_ ? draw_(random) : Items(); }
+    Items draw(Random& random) const { return draw_ ? draw_(random) : fixed_; }
+
+    // The items of one that is no function, which are the same every time.
+    const Items* fixed() const { return draw_ ? nullptr : &fixed_; }
 
 private:
+    Items fixed_;
     std::function<Items(Random&)> draw_;
 };
 

@@ -303,7 +303,7 @@ TEST_F(AnimalTest, AModWhoseKindIsRefusedGoesOnLoadingButSkipsWhatNeedsIt) {
         .kinds = {animal_cow::cow_prototype(), animal_cow::cow_prototype()},
         .once_added = [&](zelk::Runtime&) { went_on = true; },
     });
-    start({.mods = {"zelk"}, .own_mods = {twice}});
+    start({.mods = {"zelk", "animalmaterials"}, .own_mods = {twice}});
     EXPECT_FALSE(went_on);
     EXPECT_THAT(log_lines(), testing::Contains("twice 1.0 loaded"));
 }

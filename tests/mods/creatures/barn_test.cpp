@@ -1,3 +1,5 @@
+#include "barn/barn.h"
+
 #include "tests/mods/creatures/animals.h"
 
 namespace orvane::test {
@@ -111,6 +113,21 @@ TEST_F(BarnTest, IsNotLostToABlastOrAFullInventory) {
     punch(barn);
     wait(2);
     EXPECT_TRUE(barn);
+}
+
+TEST(BreedPairs, ThatNameAKindWithoutItsModStopTheLoad) {
+    const auto pair_of = [](std::string parent) {
+        return ModInfo{.name = "pairs", .depends = {"barn"}, .load = [parent](Host& host) {
+                           host.mod<barn::Barns>().add_breedpair(
+                               barn::BarnSize::small,
+                               {.parent_1 = parent, .parent_2 = parent, .children = {parent, parent}});
+                           return nullptr;
+                       }};
+    };
+    EXPECT_NO_THROW(World({.mods = {"barn"}, .own_mods = {pair_of("animal_hedgehog:hedgehog")}}));
+    EXPECT_THAT([&] { World world({.mods = {"barn"}, .own_mods = {pair_of("hedgehog")}}); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr(
+                    R"(mod "pairs" failed to load: a breed pair names the kind "hedgehog", which is not written)")));
 }
 
 }  // namespace

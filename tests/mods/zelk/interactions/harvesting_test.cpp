@@ -25,7 +25,10 @@ protected:
         fish.generic.addoncatch = "default:apple";
         lamb.auto_transform = {.delay = 30, .result = "test:shorn"};
         stray.auto_transform = {.delay = 0, .result = "test:missing"};
-        start_with({cow, sheep, shorn, fish, lamb, stray});
+        const auto products = [](Host& host) {
+            for (const char* item : {"test:milk", "test:wool"}) host.registry().register_craftitem({.name = item});
+        };
+        start_with({cow, sheep, shorn, fish, lamb, stray}, {.load = products});
     }
 
     void fill_up() {

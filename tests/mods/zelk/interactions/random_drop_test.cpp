@@ -14,6 +14,15 @@ zelk::MobDefinition hen(zelk::RandomDrop drop, std::string name = "hen") {
 
 class RandomDrop : public ZelkTest {
 protected:
+    // With the items that the hens lay, which a kind may drop only once they are registered.
+    void start_with(std::vector<zelk::MobDefinition> kinds, WorldSetup setup = {}) {
+        setup.load = [load = std::move(setup.load)](Host& host) {
+            for (const char* item : {"test:egg", "test:feather"}) host.registry().register_craftitem({.name = item});
+            if (load) load(host);
+        };
+        ZelkTest::start_with(std::move(kinds), std::move(setup));
+    }
+
     std::vector<Object> eggs() { return objects("test:egg_ent"); }
     bool lays_within(Seconds limit) {
         return wait_until([&] { return !eggs().empty(); }, limit);
