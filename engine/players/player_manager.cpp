@@ -130,6 +130,7 @@ void PlayerManager::start_again(const Player& player) {
     Connection* connected = connection(player.player_name());
     if (!connected) return;
     connected->dying = false;
+    connected->last_form.reset();  // as a client's death screen closes the form it had open
     player.detach();
     player.set_hp(player_max_hp);
     player.set_position(start_point_);

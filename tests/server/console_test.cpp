@@ -286,6 +286,10 @@ TEST_F(Console, SubmitTakesTheFormLastShownOrTheInventoryForm) {
     EXPECT_THAT(refusal("submit 1,1,1"), StartsWith("no such form"));
     play({{"as ann", ""}, {"leave", ""}, {"join ann", R"("id":3,"pos":[0,1,0])"}});
     EXPECT_THAT(refusal("submit 1,1,1"), StartsWith("no such form"));
+    play(
+        {{"/show menu", ""}, {"fill 9,1,9 9,2,9 basic:lava", R"("loaded":true)"}, {"goto 9,1,9", ""}, {"wait 12", ""}});
+    ASSERT_THAT(output.deaths, ElementsAre("ann"));
+    EXPECT_THAT(refusal("submit menu"), StartsWith("no such form"));
     EXPECT_THAT(chat(), ElementsAre("menu|a=b", "|c=d", "(1,1,1)|e=f"));
 }
 

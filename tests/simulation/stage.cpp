@@ -211,7 +211,15 @@ void Stage::review_output() {
         if (trace_ && level == LogLevel::error) *trace_ << "# " << text << '\n';
         digest = digest * 31 + std::hash<std::string>()(text);
     }
-    for (const auto& [to, name, text] : output.forms) remember(recent_forms, open_forms_[to] = read_form(name, text));
+    // In the order in which a client sees them: a death closes the form that was open.
+    for (std::size_t form = 0, death = 0; form < output.forms.size() || death < output.deaths.size();) {
+        if (death < output.deaths.size() && output.forms_before_death[death] <= form) {
+            open_forms_.erase(output.deaths[death++]);
+        } else {
+            const auto& [to, name, text] = output.forms[form++];
+            remember(recent_forms, open_forms_[to] = read_form(name, text));
+        }
+    }
     for (const auto& [name, pos] : output.sounds) reached["explosions"] += name == "tnt_explode";
     reached["deaths"] += static_cast<int>(output.deaths.size());
 }

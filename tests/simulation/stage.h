@@ -83,8 +83,8 @@ private:
     std::ostream* trace_;
     std::string acting_;
 
-    // By player: the last form shown to them since they joined, which the console takes for the one on their screen.
-    // A death leaves it open, in the console as here.
+    // By player: the last form shown to them since they joined and last died, which the console takes for the one on
+    // their screen.
     std::map<std::string, ShownForm, std::less<>> open_forms_;
     std::set<std::string, std::less<>> left_out_;  // mods that some start went without
 };

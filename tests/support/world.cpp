@@ -27,7 +27,10 @@ public:
     void print(std::string_view text) override { to_.prints.emplace_back(text); }
     void sound(std::string_view name, Vec3 pos) override { to_.sounds.push_back({str(name), pos}); }
     void particles(std::string_view texture, int amount) override { to_.particles.push_back({str(texture), amount}); }
-    void died(std::string_view player) override { to_.deaths.emplace_back(player); }
+    void died(std::string_view player) override {
+        to_.deaths.emplace_back(player);
+        to_.forms_before_death.push_back(to_.forms.size());
+    }
 
 private:
     Transcript& to_;

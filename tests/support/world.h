@@ -75,6 +75,7 @@ struct Transcript {
     std::vector<Sound> sounds;
     std::vector<Particles> particles;
     std::vector<std::string> deaths;
+    std::vector<std::size_t> forms_before_death;  // of each death, how many of `forms` came before it
 };
 
 struct Slot {
