@@ -196,12 +196,13 @@ public:
     void set_node(NodePos pos, Node node) override {
         if (content(pos) == ContentId::ignore || node.id == ContentId::ignore) return;
         std::erase_if(meta_, [pos](const auto& entry) { return entry.first.first == pos; });
-        changes_[pos] = node;
+        swap_node(pos, node);
         const NodeDef* def = registry_.node_def(node.id);
         if (def && def->on_construct) def->on_construct(pos);
     }
     void swap_node(NodePos pos, Node node) override {
-        if (content(pos) != ContentId::ignore && node.id != ContentId::ignore) changes_[pos] = node;
+        if (content(pos) == ContentId::ignore || node.id == ContentId::ignore) return;
+        changes_[pos] = {registry_.content_id(registry_.content_name(node.id)), node.param2};  // as Registry says
     }
     void check_for_falling(NodePos) override {}
 
