@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "engine/core/json.h"
 #include "platform/player.h"
@@ -24,8 +23,6 @@ const T* find_in(const ByName<T>& map, std::string_view name) {
 class SmallRegistry final : public Registry {
 public:
     SmallRegistry() {
-        content_id("air");
-        content_id("ignore");
         register_node({.name = "air", .drawtype = DrawType::airlike, .walkable = false, .buildable_to = true});
         register_node({.name = "ignore", .drawtype = DrawType::airlike, .walkable = false});
     }
@@ -56,18 +53,19 @@ public:
         aliases_[std::string(alias)] = std::string(name);
         for (auto& [names, members] : node_sets_) members = collect(names);
     }
-    void register_craft(Recipe) override {}
     void register_entity(EntityDef def) override {
         const std::string name = def.name;
         entities_[name] = std::move(def);
     }
+
+    // Nothing is crafted or generated here, no node action runs and nobody chats.
+    void register_craft(Recipe) override {}
     void register_ore(OreDef) override {}
-    void register_abm(AbmDef def) override {
-        for (const auto& change : abm_changes_) change(def);
-        abms_.push_back(std::move(def));
-    }
-    void register_privilege(PrivilegeDef def) override { privileges_.push_back(std::move(def)); }
-    void register_chatcommand(ChatCommandDef def) override { commands_.push_back(std::move(def)); }
+    void register_abm(AbmDef) override {}
+    void intercept_abms(std::function<void(AbmDef&)>) override {}
+    void register_privilege(PrivilegeDef) override {}
+    void register_chatcommand(ChatCommandDef) override {}
+
     void override_node(std::string_view name, const std::function<void(NodeDef&)>& change) override {
         const auto node = nodes_.find(name);
         check(node != nodes_.end(), "an override of a node that is not registered");
@@ -75,7 +73,6 @@ public:
         change(changed);
         register_node(std::move(changed));
     }
-    void intercept_abms(std::function<void(AbmDef&)> change) override { abm_changes_.push_back(std::move(change)); }
 
     // The name is resolved when it is used, so that an id given out before its name became an alias follows it.
     ContentId content_id(std::string_view name) override {
@@ -155,10 +152,6 @@ private:
     ByName<ContentId> ids_;
     std::vector<std::string> names_;
     std::map<std::vector<std::string>, NodeSet> node_sets_;
-    std::vector<AbmDef> abms_;
-    std::vector<std::function<void(AbmDef&)>> abm_changes_;
-    std::vector<PrivilegeDef> privileges_;
-    std::vector<ChatCommandDef> commands_;
 };
 
 class SmallEvents final : public Events {
@@ -469,37 +462,21 @@ public:
     void set_inventory_form(std::string_view, std::string_view) override {}
 };
 
-class SmallInventories final : public Inventories {
+// Every list is empty and takes nothing, which is all that loading and stepping mobs ask.
+class NoInventories final : public Inventories {
 public:
-    SmallInventories(Host& host, const Registry& registry) : host_(host), registry_(registry) {}
+    explicit NoInventories(Host& host) : host_(host) {}
 
-    std::span<const ItemStack> slots(const InventoryLocation& location, std::string_view list) const override {
-        const auto lists = inventories_.find(key(location));
-        if (lists == inventories_.end()) return {};
-        const auto stacks = lists->second.find(list);
-        return stacks == lists->second.end() ? std::span<const ItemStack>() : stacks->second;
-    }
-    void set_size(const InventoryLocation& location, std::string_view list, int slots) override {
-        inventories_[key(location)][std::string(list)].resize(static_cast<std::size_t>(std::max(0, slots)));
-    }
-    void set_stack(const InventoryLocation& location, std::string_view list, int slot, ItemStack stack) override {
-        auto& stacks = inventories_[key(location)][std::string(list)];
-        if (slot >= 0 && slot < std::ssize(stacks)) stacks[static_cast<std::size_t>(slot)] = registry_.normalize(stack);
-    }
+    std::span<const ItemStack> slots(const InventoryLocation&, std::string_view) const override { return {}; }
+    void set_size(const InventoryLocation&, std::string_view, int) override {}
+    void set_stack(const InventoryLocation&, std::string_view, int, ItemStack) override {}
     Inventory create_detached(std::string_view name, InventoryRules) override {
-        const InventoryLocation location = InventoryLocation::detached(name);
-        inventories_[key(location)] = {};
-        return {host_, location};
+        return {host_, InventoryLocation::detached(name)};
     }
-    void remove_detached(std::string_view name) override { inventories_.erase(key(InventoryLocation::detached(name))); }
+    void remove_detached(std::string_view) override {}
 
 private:
-    using Key = std::tuple<InventoryLocation::Kind, std::string, NodePos>;
-    static Key key(const InventoryLocation& location) { return {location.kind, location.name, location.pos}; }
-
     Host& host_;
-    const Registry& registry_;
-    std::map<Key, ByName<std::vector<ItemStack>>> inventories_;
 };
 
 class NoInteraction final : public Interaction {
@@ -576,14 +553,14 @@ std::vector<ModInfo> in_dependency_order(std::vector<ModInfo> waiting) {
 }  // namespace
 
 struct SmallHost::Parts {
-    explicit Parts(SmallHost& host) : map(registry), objects(host, registry, map), inventories(host, registry) {}
+    explicit Parts(SmallHost& host) : map(registry), objects(host, registry, map), inventories(host) {}
 
     SmallRegistry registry;
     SmallEvents events;
     SmallMap map;
     SmallObjects objects;
     NoPlayers players;
-    SmallInventories inventories;
+    NoInventories inventories;
     NoInteraction interaction;
     SmallClock clock;
     SmallFiles files;
