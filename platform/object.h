@@ -149,7 +149,9 @@ public:
     void set_hp(double hp) const { write(&Objects::set_hp, hp); }
     void set_armor_groups(const Groups& armor) const { write(&Objects::set_armor_groups, armor); }
 
-    // Takes the damage off the hit points, then calls Entity::on_punch().
+    // Takes the damage off the hit points, then calls Entity::on_punch(). The damage is Σ damage_groups[g] × armour[g]
+    // / 100 × min(1, time_from_last_punch / full_punch_interval); armour is {fleshy = 100} until it is set, and an
+    // object whose type or armour has the group "immortal" takes none.
     void punch(const Punch& punch) const { write(&Objects::punch, punch); }
 
     // `offset` is in tenths of a node and `rotation` in degrees. An attachment ends when either side goes.

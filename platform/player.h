@@ -23,7 +23,8 @@ public:
     Vec3 look_dir() const;
     Controls controls() const;
 
-    // The lists "main", "craft" and "craftpreview".
+    // The lists "main" of 32 slots, "craft" of 9, a 3 × 3 grid, and "craftpreview" of 1, which shows what the grid
+    // crafts. A player has 20 hit points.
     Inventory inventory() const;
     ItemStack wielded_item() const;
     void set_wielded_item(ItemStack) const;

@@ -41,7 +41,9 @@ public:
     // Shows `change` every periodic node action that is registered from now on.
     virtual void intercept_abms(std::function<void(AbmDef&)> change) = 0;
 
-    // Every name has an id, also that of a node which is registered later or never.
+    // Every name has an id, also that of a node which is registered later or never. An id given out before its name
+    // became an alias stands for the alias's node from then on: it has that node's definition, name and node sets,
+    // and the map keeps it as the node's own id.
     virtual ContentId content_id(std::string_view name) = 0;
     virtual std::string_view content_name(ContentId) const = 0;
 

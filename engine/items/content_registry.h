@@ -72,6 +72,9 @@ public:
     // Valid for every id, whenever it was given out.
     const NodeTraits& traits(ContentId id) const { return traits_[index(id)]; }
 
+    // The id of the node that an id stands for: another only where its name became an alias after it was given out.
+    ContentId meant(ContentId id) const { return index(id) < contents_.size() ? contents_[index(id)].stands_for : id; }
+
     // The name that an alias stands for in the end; any other name stands for itself.
     std::string_view resolve(std::string_view name) const;
 

@@ -49,7 +49,9 @@ void VoxelMap::swap_node(NodePos pos, Node node) {
     if (cell && node.id != ContentId::ignore) put(cell, node);
 }
 
+// The map holds only the ids that nodes have of their own, so that what is read does not change at a restart.
 void VoxelMap::put(Cell cell, Node node) {
+    node.id = registry_.meant(node.id);
     Block& block = *cell.block;
     const Node old = block.node(cell.index);
     if (node == old) return;

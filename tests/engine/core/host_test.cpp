@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "tests/support/codec_contract.h"
 #include "tests/support/world_test.h"
 
 namespace orvane::test {
@@ -55,6 +56,10 @@ TEST(Luck, FollowsTheSeedAndChangesWithEachRestart) {
     EXPECT_NE(drawn.first, drawn.second);
     EXPECT_EQ(drawn, draws(1));
     EXPECT_NE(drawn.first, draws(2).first);
+}
+
+TEST(Codec, KeepsWhatTheGameStores) {
+    expect_codec_contract(World(WorldSetup{}).host());
 }
 
 TEST(Log, EscapesWhatCouldForgeALineAndHidesDetail) {

@@ -28,6 +28,20 @@ TEST_F(Nodes, SettingClearsMetadataAndConstructsWhileSwappingDoesNeither) {
     EXPECT_EQ(map().lists(pos)->at("main"), std::vector<ItemStack>(8));
 }
 
+TEST_F(Nodes, AnIdTakenBeforeItsNameBecameAnAliasIsStoredAsTheNodesOwn) {
+    ContentId early{};
+    enter([&](Host& host) {
+        early = host.registry().content_id("test:old_stone");
+        host.registry().register_alias("test:old_stone", "basic:stone");
+    });
+    const NodePos pos{3, 1, 3};
+    map().set_node(pos, {early});
+    EXPECT_EQ(map().get_node(pos).id, id("basic:stone"));
+    const VoxelBuffer buffer{.area = {pos.above(), pos.above()}, .data = {early}};
+    map().write_voxels(buffer);
+    EXPECT_EQ(map().content(pos.above()), id("basic:stone"));
+}
+
 TEST_F(Nodes, WhatIsNotLoadedOrBeyondTheWorldReadsAsIgnoreAndTakesNoWrite) {
     enter();
     join("bob", Vec3{world_limit, 1, 0});
