@@ -156,6 +156,7 @@ private:
 
 class SmallEvents final : public Events {
 public:
+    void on_loaded(std::function<void()> handler) override { loaded.push_back(std::move(handler)); }
     void on_step(std::function<void(Seconds)> handler) override { steps.push_back(std::move(handler)); }
     void on_generated(std::function<void(const Area&, std::uint64_t)>) override {}
     void on_join(std::function<void(const Player&)>) override {}
@@ -164,6 +165,7 @@ public:
     void on_dignode(std::function<void(NodePos, Node, const Player&)>) override {}
     void on_receive_fields(std::function<bool(const Player&, std::string_view, const FormFields&)>) override {}
 
+    std::vector<std::function<void()>> loaded;
     std::vector<std::function<void(Seconds)>> steps;
 };
 
@@ -574,6 +576,7 @@ SmallHost::SmallHost(std::vector<ModInfo> mods)
         states_.push_back(mod.load(*this));
     }
     current_mod_.clear();
+    for (const auto& handler : parts_->events.loaded) handler();  // a check that throws stops the start
     parts_->map.open();
 }
 
