@@ -120,7 +120,7 @@ void WorldSettings::set_aside(std::string_view damaged_text) {
 void WorldSettings::write_file() {
     if (engine_store_) return;
     if (!may_replace_file_ || !host_.files().write(file_name, lay_out_settings(host_.serialize(values_)) + "\n")) {
-        host_.log(LOGLEVEL_ERROR, open_failure);
+        host_.log(LOGLEVEL_ERROR, str("ZELK: failed to write ", file_name));
     }
 }
 
