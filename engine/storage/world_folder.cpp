@@ -79,8 +79,8 @@ void WorldFolder::refuse_lost_world() const {
     for (const std::string& name : files) listed += str(listed.empty() ? "" : " ", name);
     throw std::runtime_error(
         str(database_path().string(), " is ", missing ? "missing" : "empty",
-            ", though the files beside it show that it held a world: restore it from a backup, or move ", listed,
-            " out of ", path_.string(), " to start a new world there"));
+            ", though the files beside it show that it held a world: put that very file back, or restore the ",
+            "folder from a backup, or move ", listed, " out of ", path_.string(), " to start a new world there"));
 }
 
 void WorldFolder::remove_draft() {

@@ -129,7 +129,9 @@ TEST_F(Kill, AtAnyMomentBringsBackEveryFileFromTheSameSaveAsTheMap) {
     const char* const asked = std::getenv("ORVANE_KILLS");
     const int kills = asked ? std::atoi(asked) : 30;
     Random random(1);
+    int while_opening = 0, before_a_commit = 0, after_a_commit = 0;  // where the kills came, for a long run's figures
     for (int kill_number = 0; kill_number < kills && !HasFailure(); ++kill_number) {
+        const int before = progress.begun;
         const int microseconds = random.range(1, 1000 << random.range(0, 7));
         const pid_t server = fork();
         ASSERT_GE(server, 0);
@@ -143,11 +145,15 @@ TEST_F(Kill, AtAnyMomentBringsBackEveryFileFromTheSameSaveAsTheMap) {
         const int round = saved_round();
         expect_notice_of(round, notices, progress);
         EXPECT_THAT(round, testing::AnyOf(progress.completed.load(), progress.begun.load())) << "kill " << kill_number;
+        ++(progress.begun == before ? while_opening : round == progress.begun ? after_a_commit : before_a_commit);
         progress.begun = round;
         progress.completed = round;
         kill();
     }
     munmap(shared, sizeof(Progress));
+    RecordProperty("kills_while_opening", while_opening);
+    RecordProperty("kills_before_a_commit", before_a_commit);
+    RecordProperty("kills_after_a_commit", after_a_commit);
 }
 
 }  // namespace
