@@ -195,13 +195,22 @@ TEST_F(Trouble, ADamagedChunkIsReportedAndNeverOverwritten) {
 TEST_F(Trouble, AWorldWhoseDatabaseWentIsRefusedAndItsFolderLeftAsItIs) {
     ASSERT_TRUE(host().files().write("homes", "0 1 0 alice\n"));
     const struct {
-        std::string_view ending;
-        std::function<void()> end;
+        std::string_view name;
+        std::function<void()> run;
     } endings[] = {
         {"a stop", [&] { stop(); }},
-        {"a kill",
+        {"a kill",  // by a server of its own, which leaves the folder as a kill does
          [&] {
-             setnode({3, 1, 0}, "test:marble"), save(), kill();
+             stop();
+             const pid_t server = fork();
+             if (server == 0) {
+                 start(with_keepsakes());
+                 join("alice", home);
+                 setnode({3, 1, 0}, "test:marble");
+                 save();
+                 _exit(0);
+             }
+             waitpid(server, nullptr, 0);
          }},
     };
     const struct {
@@ -210,43 +219,46 @@ TEST_F(Trouble, AWorldWhoseDatabaseWentIsRefusedAndItsFolderLeftAsItIs) {
     } losses[] = {
         {"is empty", [&] { set_file_content(""); }},
         {"is missing", [&] { std::filesystem::remove(database()); }},
+        {"is missing", [&] { std::filesystem::remove(database()), std::filesystem::remove(database() + "-wal"); }},
     };
-    for (const auto& [ending, end] : endings) {
-        end();
-        if (ending == endings[0].ending) {
-            EXPECT_FALSE(std::filesystem::exists(database() + "-wal"));
-            EXPECT_FALSE(std::filesystem::exists(database() + "-shm"));
-        }
-        const std::string sound = file_content();
+    for (const auto& ending : endings) {
         for (const auto& [state, loss] : losses) {
+            ending.run();
+            const std::string sound = file_content();
             loss();
             const auto before = folder_content();
             EXPECT_THAT([&] { start(); },
                         ThrowsMessage<std::runtime_error>(
                             AllOf(StartsWith(str(database(), ' ', state)), HasSubstr("from a backup"),
                                   HasSubstr("move homes "), HasSubstr(" world.sqlite-sealed"), HasSubstr(" out of"))))
-                << "after " << ending;
-            EXPECT_EQ(folder_content(), before) << "after " << ending;
+                << "after " << ending.name;
+            EXPECT_EQ(folder_content(), before) << "after " << ending.name;
             set_file_content(sound);
             start(with_keepsakes());
             join("alice");
             EXPECT_EQ(node({1, 1, 0}), "test:marble");
             EXPECT_EQ(host().files().read("homes"), "0 1 0 alice\n");
-            if (state == losses[0].state) kill();  // and the next loss finds its journal again
         }
     }
+    stop();
+    EXPECT_FALSE(std::filesystem::exists(database() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(database() + "-shm"));
+    start(with_keepsakes());
 
     std::filesystem::remove(database());  // while the server runs
     EXPECT_THAT(engine().stop(), Optional(HasSubstr("was removed or replaced while the server ran")));
     kill();
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(StartsWith(str(database(), " is missing"))));
 
+    // Switches laid for a new world are no sign of an old one.
     for (const char* file : {"homes", "world.sqlite-sealed", "world.sqlite-wal"}) {
         std::filesystem::remove(folder() + "/" + file);
     }
+    std::ofstream(folder() + "/zelk_settings.conf") << "{\"zelk_lifebar\": false}\n";
     start(with_keepsakes());
     join("alice", home);
     EXPECT_EQ(node({1, 1, 0}), "air");
+    EXPECT_EQ(host().files().read("zelk_settings.conf"), "{\"zelk_lifebar\": false}\n");
 }
 
 // A database that failed to become a world is sealed empty, and stays a new world.

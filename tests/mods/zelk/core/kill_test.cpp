@@ -132,7 +132,7 @@ TEST_F(Kill, AtAnyMomentBringsBackEveryFileFromTheSameSaveAsTheMap) {
     int while_opening = 0, before_a_commit = 0, after_a_commit = 0;  // where the kills came, for a long run's figures
     for (int kill_number = 0; kill_number < kills && !HasFailure(); ++kill_number) {
         const int before = progress.begun;
-        const int microseconds = random.range(1, 1000 << random.range(0, 7));
+        const int microseconds = random.range(1, 2000 << random.range(2, 7));  // up to 256 ms, the opening included
         const pid_t server = fork();
         ASSERT_GE(server, 0);
         if (server == 0) save_until_killed(progress, microseconds);
