@@ -125,7 +125,8 @@ Database::~Database() {
     try {
         statements_.clear();
         connection_.reset();  // which writes back the journal, and removes it
-        if (!sealable_) return;
+        // A file that took this one's place is not this one's to check, nor is the journal beside it.
+        if (!sealable_ || identity_of(path_) != identity_) return;
         connect(0, Durability::kill);
         std::string sealed;
         transaction([&] {

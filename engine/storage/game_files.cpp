@@ -20,7 +20,7 @@ void GameFiles::take_in(bool copies_may_lag) {
         if (held == copy) continue;
         if (copies_may_lag) {
             unwritten_[name] = std::move(held);
-        } else {
+        } else if (copy || !folder_.holds(name)) {  // and a copy that cannot be read is no edit
             store_.put_file(name, copy);
         }
     }

@@ -105,6 +105,12 @@ bool WorldFolder::may_hold(std::string_view name) const {
     return status.type() != std::filesystem::file_type::directory;  // which no renaming replaces
 }
 
+bool WorldFolder::holds(std::string_view name) const {
+    std::error_code error;
+    return is_game_file(name) &&
+           std::filesystem::symlink_status(path_ / name, error).type() != std::filesystem::file_type::not_found;
+}
+
 std::optional<std::string> WorldFolder::read(std::string_view name) const {
     if (!is_game_file(name)) return std::nullopt;
     const File file(std::fopen((path_ / name).c_str(), "rb"));

@@ -26,8 +26,9 @@ public:
     // A game file's name, where no folder stands in the way.
     bool may_hold(std::string_view name) const;
 
-    // Absent when the file cannot be read.
+    // Absent when the file cannot be read; `holds` tells whether it is there at all.
     std::optional<std::string> read(std::string_view name) const;
+    bool holds(std::string_view name) const;
 
     // Replaces the file atomically, or removes it for absent content. Returns why that failed, naming the file; on
     // failure the file keeps its old content.

@@ -95,6 +95,15 @@ TEST_F(GameFiles, EditedWhileNoServerRunsAreTakenIn) {
     }
 }
 
+TEST_F(GameFiles, ThatCannotBeReadInTheFolderAreNoEdit) {
+    write("homes", "as written");
+    stop();
+    std::filesystem::remove(path("homes"));
+    std::filesystem::create_directory(path("homes"));
+    start(with_keepsakes());
+    EXPECT_EQ(files().read("homes"), "as written");
+}
+
 TEST_F(GameFiles, OfAWorldFromBeforeTheWorldHeldThemAreKeptAsTheyAre) {
     stop();
     engine::Database(path("world.sqlite")).run("DROP TABLE files");
