@@ -58,6 +58,17 @@ TEST_F(Settings, TheFileIsReplacedAndNeverWrittenInPlace) {
     EXPECT_EQ(text_of("old"), before);
 }
 
+TEST_F(Settings, AFileThatCannotBeWrittenIsSaidToBeSo) {
+    start_with({});
+    stop();
+    std::filesystem::remove(folder() + "/" + file);
+    std::filesystem::create_directory(folder() + "/" + file);
+    start_with({});
+    set_switch("zelk_lifebar", false);
+    EXPECT_TRUE(logged("ZELK: failed to write zelk_settings.conf"));
+    EXPECT_FALSE(zelk_rtd().switches.zelk_lifebar);  // for the rest of the run
+}
+
 TEST_F(Settings, EachDamagedFileIsReportedAndSetAside) {
     start_with({});
     restart_with_file("{\"zelk_lifebar\": fal");
