@@ -97,7 +97,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(std::string path, Durability durability) : path_(std::move(path)) {
+Database::Database(std::string path, Durability durability) : path_(std::move(path)), durability_(durability) {
     const std::filesystem::path file = std::filesystem::absolute(path_);
     // SQLite takes a file of one byte for an empty one.
     if (std::error_code error; std::filesystem::file_size(file, error) == 1) report_damage("it is cut short");
@@ -192,8 +192,9 @@ bool Database::is_as_last_closed() {
     return !sealed.empty() && sealed == fingerprint();
 }
 
-// Written in place, padded to its length, and never cut short on purpose. A failure leaves the seal as it was, which
-// at worst costs the next opening the long check.
+// Written in place, padded to its length, and never cut short on purpose; a kill alone cannot lose it, a power cut can
+// unless it is synced. A failure leaves the seal as it was, which at worst costs the next opening the long check or
+// the notice of a run whose every save failed.
 void Database::seal(std::string_view text) const {
     std::string record(text);
     record.resize(seal_length - 1, ' ');
@@ -202,6 +203,7 @@ void Database::seal(std::string_view text) const {
     if (file < 0) return;
     if (pwrite(file, record.data(), record.size(), 0) == static_cast<ssize_t>(record.size())) {
         ftruncate(file, static_cast<off_t>(record.size()));  // an older, longer seal
+        if (durability_ == Durability::power_cut) fsync(file);
     }
     close(file);
 }

@@ -104,6 +104,7 @@ private:
     [[noreturn]] void report_damage(std::string_view detail) const;
 
     std::string path_;
+    Durability durability_;
     std::unique_ptr<sqlite3, Release> connection_;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Release>> statements_;
     std::pair<std::uint64_t, std::uint64_t> identity_{};  // device and inode
