@@ -10,8 +10,13 @@ GameFiles::GameFiles(WorldFolder& folder, WorldStore& store) : folder_(folder), 
     } catch (const DamagedData& error) {
         throw DamagedData(str(error.what(), restore_advice));
     }
-    store_.commit_files();  // an edit that a kill before the first save would otherwise undo
-    write_copies();         // and what fails waits for the first save
+    // An edit that a kill before the first save would otherwise undo. On a full disk the first save takes it in, and
+    // a copy that cannot be written waits for it too.
+    try {
+        store_.commit_files();
+    } catch (const DatabaseError&) {
+    }
+    write_copies();
 }
 
 void GameFiles::take_in(bool copies_may_lag) {

@@ -17,7 +17,7 @@ class GameFiles final : public WorldFiles {
 public:
     // Brings the folder and the world together before the game reads anything: after a run that was cut short the
     // world's saves hold, since the copies may lag behind them; otherwise a file changed in the folder while no
-    // server ran is taken in, as an operator's edit. Throws DatabaseError if the world cannot take it in.
+    // server ran is taken in, as an operator's edit. Throws DamagedData for a file that the world holds damaged.
     GameFiles(WorldFolder&, WorldStore&);
 
     std::optional<std::string> read(std::string_view name) const override;

@@ -95,6 +95,21 @@ TEST_F(GameFiles, EditedWhileNoServerRunsAreTakenIn) {
     }
 }
 
+TEST_F(GameFiles, EditedWhileNoServerRunsAreTakenInOnAFullDiskToo) {
+    write("homes", "as written");
+    stop();
+    edit("homes", "as edited");
+    {
+        const FullDisk full;
+        start(with_keepsakes());
+        EXPECT_EQ(files().read("homes"), "as edited");
+    }
+    save();
+    kill();
+    start(with_keepsakes());
+    expect_file("homes", "as edited");
+}
+
 TEST_F(GameFiles, ThatCannotBeReadInTheFolderAreNoEdit) {
     write("homes", "as written");
     stop();
