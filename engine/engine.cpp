@@ -13,6 +13,7 @@
 #include "engine/players/player_manager.h"
 #include "engine/settings.h"
 #include "engine/storage/chunk_loader.h"
+#include "engine/storage/game_files.h"
 #include "engine/storage/world_folder.h"
 #include "platform/check.h"
 
@@ -43,9 +44,11 @@ std::string local_time(std::int64_t seconds_since_1970) {
     return text;
 }
 
-// Empty unless the last run on the world was cut short: what it did after that save is gone.
-std::string unclean_stop_notice(const std::string& world, const WorldHeader& header) {
-    if (!header.running) return {};
+// Empty unless the last run on the world was cut short, or ended with a save that failed: what it did after its last
+// completed save is gone.
+std::string unclean_stop_notice(const std::string& world, const WorldStore& store) {
+    if (!store.last_run_unclean()) return {};
+    const WorldHeader& header = store.header();
     const Seconds game_time = static_cast<double>(header.clock.steps) / steps_per_second;
     const std::string when = header.saved_at ? str(" of ", local_time(header.saved_at), ",") : "";
     return str(world, " did not stop cleanly when it last ran: it goes on from its save", when, " at game time ",
@@ -74,6 +77,7 @@ struct Engine::Parts {
 
     WorldFolder folder{options.world};
     WorldStore store{folder.database_path(), durability(options), new_world(options)};
+    GameFiles files{folder, store};
     WorldClock clock{guard, store.header().clock, settings.time_speed, options.stepped};
     Random random = random_for_run(store.header());
     std::int64_t steps_since_save = 0;
@@ -91,7 +95,7 @@ struct Engine::Parts {
     std::unique_ptr<Terrain> terrain;
     std::optional<ChunkLoader> chunks;
 
-    std::string unclean_stop = unclean_stop_notice(options.world, store.header());  // until it is taken
+    std::string unclean_stop = unclean_stop_notice(options.world, store);  // until it is taken
 };
 
 Engine::Engine(EngineOptions options, Output& output, std::vector<ModInfo> available_mods)
@@ -162,13 +166,17 @@ std::optional<std::string> Engine::save(RunState run) {
     for (const std::string& name : parts.players.names()) {
         parts.store.put_player(name, parts.players.record(name).encode());
     }
+    std::optional<std::string> failure;
     try {
         parts.store.commit(parts.clock.state(), run);
-        return std::nullopt;
+        failure = parts.files.write_copies();
     } catch (const DatabaseError& error) {
-        parts.log.error(str("cannot save the world: ", error.what()));
-        return error.what();
+        failure = error.what();
     }
+    if (!failure) return std::nullopt;
+    parts.store.mark_incomplete();  // until a save writes all of it
+    parts.log.error(str("cannot save the world: ", *failure));
+    return failure;
 }
 
 std::optional<std::string> Engine::stop() {
@@ -294,7 +302,7 @@ Clock& Engine::clock() {
 }
 
 WorldFiles& Engine::files() {
-    return parts_->folder;
+    return parts_->files;
 }
 
 Random& Engine::random() {

@@ -44,15 +44,18 @@ public:
     virtual void after(Seconds delay, std::function<void()> call) = 0;
 };
 
-// The game's own files in the world folder. A name is a plain file name, never a path.
+// The game's own files in the world folder, which the world's saves hold with all the rest: after a kill each file is
+// as the same save left it as the map. A name is a plain file name, never a path.
 class WorldFiles {
 public:
     virtual ~WorldFiles() = default;
 
-    // Absent when the file cannot be read.
+    // As last written, also before it is saved; absent when there is no such file or it cannot be read.
     virtual std::optional<std::string> read(std::string_view name) const = 0;
 
-    // Replaces the file atomically. On failure it keeps its old content.
+    // Replaces the file whole with the world's next save, and in the folder once that save holds it. A save that
+    // cannot write it fails, with the reason, and the next one tries again. False, changing nothing, for a name that
+    // is no plain file name or where a folder stands in the way.
     [[nodiscard]] virtual bool write(std::string_view name, std::string_view content) = 0;
 };
 

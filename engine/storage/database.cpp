@@ -1,5 +1,7 @@
 #include "engine/storage/database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,11 +21,23 @@
 namespace orvane::engine {
 namespace {
 
+std::pair<std::uint64_t, std::uint64_t> identity_of(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return {status.st_dev, status.st_ino};
+}
+
 // Long enough for another server to take the world or let it go, short enough for a refusal to come soon.
 constexpr int busy_wait_ms = 200;
 
 // In bytes. The first page lists the tables, and each table takes a page of its own.
 constexpr std::uint64_t page_size = 4096;
+
+// A seal always takes this many bytes, so that it can be rewritten in place, with no room to find, even on a full disk.
+constexpr std::size_t seal_length = 128;
+
+// What the seal says from the opening to a closing that finds the file whole after a save that succeeded.
+constexpr std::string_view open_mark = "open";
 
 // Tells apart two files that differ anywhere, as fast as they can be read. Each lane follows every fourth word, and
 // each of its steps is one to one, so a word that differs always changes its lane.
@@ -83,7 +97,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(std::string path, Durability durability) : path_(std::move(path)) {
+Database::Database(std::string path, Durability durability) : path_(std::move(path)), durability_(durability) {
     const std::filesystem::path file = std::filesystem::absolute(path_);
     // SQLite takes a file of one byte for an empty one.
     if (std::error_code error; std::filesystem::file_size(file, error) == 1) report_damage("it is cut short");
@@ -97,6 +111,13 @@ Database::Database(std::string path, Durability durability) : path_(std::move(pa
         if (is_as_last_closed()) return;
         if (const auto damage = structure_damage()) report_damage(*damage);
     });
+    identity_ = identity_of(path_);
+}
+
+void Database::check_in_place() const {
+    if (identity_of(path_) != identity_) {
+        throw DatabaseError(str(path_, " was removed or replaced while the server ran, so nothing more can be saved"));
+    }
 }
 
 // The check reads what reached the disk, on a connection that keeps none of it in memory.
@@ -104,6 +125,8 @@ Database::~Database() {
     try {
         statements_.clear();
         connection_.reset();  // which writes back the journal, and removes it
+        // A file that took this one's place is not this one's to check, nor is the journal beside it.
+        if (!sealable_ || identity_of(path_) != identity_) return;
         connect(0, Durability::kill);
         std::string sealed;
         transaction([&] {
@@ -112,8 +135,8 @@ Database::~Database() {
         statements_.clear();
         connection_.reset();
         std::error_code error;
-        if (sealed.empty() || std::filesystem::exists(path_ + "-wal", error) || error) return;
-        std::ofstream(seal_path()) << sealed << '\n';
+        if (sealed.empty() || std::filesystem::exists(journal_path(path_), error) || error) return;
+        seal(sealed);
     } catch (const std::exception&) {
         // Without a seal the next opening checks the whole structure.
     }
@@ -131,8 +154,10 @@ void Database::connect(int create, Durability durability) {
     sqlite3_busy_timeout(connection, busy_wait_ms);
 
     static_assert(page_size == 4096);
-    run("PRAGMA page_size = 4096");  // for a new file: one that holds a page keeps its own
+    // Before anything reads the file: a connection that holds it alone from the start keeps the journal's index in its
+    // own memory, and leaves no "-shm" file beside it.
     run("PRAGMA locking_mode = EXCLUSIVE");
+    run("PRAGMA page_size = 4096");  // for a new file: one that holds a page keeps its own
     run("PRAGMA journal_mode = WAL");
     run(durability == Durability::power_cut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_size_limit = 4194304");
@@ -153,22 +178,42 @@ std::optional<std::string> Database::structure_damage() {
     return damage;
 }
 
-// A seal holds for one opening: whatever the run does is checked afresh when it closes the file.
+// A seal holds for one opening: from the first change on it says that the file is open, and whatever the run does is
+// checked afresh when it closes the file. It is never removed, so that it shows for as long as the folder exists that
+// the folder holds a world.
 bool Database::is_as_last_closed() {
     std::string sealed;
     std::getline(std::ifstream(seal_path()), sealed);
+    sealed.erase(sealed.find_last_not_of(' ') + 1);
+    found_unfinished_ = sealed.starts_with(open_mark);  // also if writing it was cut short
     std::error_code error;
-    std::filesystem::remove(seal_path(), error);
-    const auto journal = std::filesystem::file_size(path_ + "-wal", error);
+    const auto journal = std::filesystem::file_size(journal_path(path_), error);
     if (!error && journal > 0) return false;  // changes of a run that was cut short
     return !sealed.empty() && sealed == fingerprint();
 }
 
-// The seal begins with the file's size.
+// Written in place, padded to its length, and never cut short on purpose; a kill alone cannot lose it, a power cut can
+// unless it is synced. A failure leaves the seal as it was, which at worst costs the next opening the long check or
+// the notice of a run whose every save failed.
+void Database::seal(std::string_view text) const {
+    std::string record(text);
+    record.resize(seal_length - 1, ' ');
+    record += '\n';
+    const int file = open(seal_path().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    if (pwrite(file, record.data(), record.size(), 0) == static_cast<ssize_t>(record.size())) {
+        ftruncate(file, static_cast<off_t>(record.size()));  // an older, longer seal
+        if (durability_ == Durability::power_cut) fsync(file);
+    }
+    close(file);
+}
+
+// A closed seal begins with the file's size; one that is open, or was cut short, may stand for anything.
 bool Database::sealed_holding_tables(const std::string& path) {
+    std::ifstream seal(sealed_path(path));
+    if (!seal) return false;
     std::uint64_t bytes = 0;
-    std::ifstream(sealed_path(path)) >> bytes;
-    return bytes > page_size;
+    return !(seal >> bytes) || bytes > page_size;
 }
 
 // Read through the connection's own handle: closing another would drop the locks that it holds.
@@ -196,10 +241,12 @@ void Database::run(std::string_view sql, std::initializer_list<Parameter> parame
         expect(std::visit([&](auto value) { return bind(statement.get(), ++index, value); }, parameter), SQLITE_OK);
     }
     int result = SQLITE_OK;
+    errno = 0;
     while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
         if (for_each_row) for_each_row(Row(statement.get()));
+        errno = 0;
     }
-    expect(result, SQLITE_DONE);
+    expect(result, SQLITE_DONE, errno);
 }
 
 std::int64_t Database::integer(std::string_view sql) {
@@ -216,8 +263,19 @@ void Database::transaction(const std::function<void()>& changes) {
     } catch (...) {
         // Some errors have rolled back already, and then this fails to no harm.
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sealable_ = false;
         throw;
     }
+    sealable_ = true;
+    mark_open();
+}
+
+// Once the file holds something, and never before: a kill while a new file is still empty must leave no sign of a
+// world that never was.
+void Database::mark_open() {
+    if (marked_open_ || integer("SELECT count(*) FROM sqlite_schema") == 0) return;
+    seal(open_mark);
+    marked_open_ = true;
 }
 
 sqlite3_stmt* Database::compiled(std::string_view sql) {
@@ -231,13 +289,16 @@ sqlite3_stmt* Database::compiled(std::string_view sql) {
     return statement.get();
 }
 
-void Database::expect(int result, int expected) const {
+void Database::expect(int result, int expected, int step_errno) const {
     if (result == expected) return;
     if (result == SQLITE_BUSY) throw DatabaseError(str(path_, " is in use by another server"));
     const char* const message = sqlite3_errmsg(connection_.get());
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) report_damage(message);
-    // SQLite says "disk I/O error" alike for a full disk, a file-size limit and a failing device.
-    const int system_error = (result & 0xff) == SQLITE_IOERR ? sqlite3_system_errno(connection_.get()) : 0;
+    // SQLite says "disk I/O error" alike for a full disk, a file-size limit and a failing device. It does not always
+    // keep the system's error number of a failed write, which is then still that of the step.
+    int system_error = 0;
+    if ((result & 0xff) == SQLITE_IOERR) system_error = sqlite3_system_errno(connection_.get());
+    if ((result & 0xff) == SQLITE_IOERR && system_error == 0) system_error = step_errno;
     if (system_error != 0) {
         throw DatabaseError(str(path_, ": ", message, ": ", std::generic_category().message(system_error)));
     }
@@ -245,7 +306,7 @@ void Database::expect(int result, int expected) const {
 }
 
 void Database::report_damage(std::string_view detail) const {
-    throw DatabaseError(str(path_, " is damaged: ", detail));
+    throw DatabaseError(str(path_, " is damaged: ", detail, restore_advice));
 }
 
 }  // namespace orvane::engine

@@ -9,8 +9,11 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/storage/database.h"
+#include "platform/check.h"
+#include "platform/text.h"
 
 namespace orvane::engine {
 namespace {
@@ -23,17 +26,17 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
-bool is_game_file(std::string_view name) {
-    constexpr std::string_view separators("/\\\0", 3);
-    return !name.empty() && !name.starts_with('.') && !name.starts_with(database_name) &&
-           name.find_first_of(separators) == std::string_view::npos;
+// The system's error number, or 0.
+int write_to_disk(const std::filesystem::path& path, std::string_view content) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    if (!file) return errno;
+    if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) return errno;
+    if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) return errno;
+    return 0;
 }
 
-bool write_to_disk(const std::filesystem::path& path, std::string_view content) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) return false;
-    return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+std::string failure(std::string_view what, const std::filesystem::path& file, int error) {
+    return str("cannot ", what, " ", file.string(), ": ", std::generic_category().message(error));
 }
 
 // Makes a renaming outlast a power cut, where the file system can.
@@ -55,11 +58,18 @@ WorldFolder::WorldFolder(std::filesystem::path path) : path_(std::move(path)) {
     if (error) throw std::runtime_error(str("cannot use \"", path_.string(), "\" as a world: ", error.message()));
 }
 
-// The line names what to move away, since starting anew beside the old world's own files would mix the two.
+// The line names what to move away, since starting anew beside the old world's own files would mix the two. A journal
+// holds the latest saves, and only its own database may take it in.
 void WorldFolder::refuse_lost_world() const {
     std::error_code missing;
     if (std::filesystem::file_size(database_path(), missing) > 0 && !missing) return;
-    if (!Database::sealed_holding_tables(database_path().string())) return;
+    const std::string database = database_path().string();
+    std::error_code ignored;
+    if (!Database::sealed_holding_tables(database) &&
+        !std::filesystem::exists(Database::journal_path(database), ignored) &&
+        !std::filesystem::exists(Database::shared_memory_path(database), ignored)) {
+        return;
+    }
     std::set<std::string> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(path_, error)) {
@@ -67,9 +77,10 @@ void WorldFolder::refuse_lost_world() const {
     }
     std::string listed;
     for (const std::string& name : files) listed += str(listed.empty() ? "" : " ", name);
-    throw std::runtime_error(str(database_path().string(), " is ", missing ? "missing" : "empty",
-                                 ", though its seal shows that it held a world: restore it from a backup, or move ",
-                                 listed, " out of ", path_.string(), " to start a new world there"));
+    throw std::runtime_error(
+        str(database_path().string(), " is ", missing ? "missing" : "empty",
+            ", though the files beside it show that it held a world: put that very file back, or restore the ",
+            "folder from a backup, or move ", listed, " out of ", path_.string(), " to start a new world there"));
 }
 
 void WorldFolder::remove_draft() {
@@ -79,6 +90,25 @@ void WorldFolder::remove_draft() {
 
 std::filesystem::path WorldFolder::database_path() const {
     return path_ / database_name;
+}
+
+bool WorldFolder::is_game_file(std::string_view name) {
+    constexpr std::string_view separators("/\\\0", 3);
+    return !name.empty() && !name.starts_with('.') && !name.starts_with(database_name) &&
+           name.find_first_of(separators) == std::string_view::npos;
+}
+
+bool WorldFolder::may_hold(std::string_view name) const {
+    if (!is_game_file(name)) return false;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path_ / name, error);
+    return status.type() != std::filesystem::file_type::directory;  // which no renaming replaces
+}
+
+bool WorldFolder::holds(std::string_view name) const {
+    std::error_code error;
+    return is_game_file(name) &&
+           std::filesystem::symlink_status(path_ / name, error).type() != std::filesystem::file_type::not_found;
 }
 
 std::optional<std::string> WorldFolder::read(std::string_view name) const {
@@ -94,15 +124,22 @@ std::optional<std::string> WorldFolder::read(std::string_view name) const {
     return content;
 }
 
-bool WorldFolder::write(std::string_view name, std::string_view content) {
-    if (!is_game_file(name)) return false;
-    const std::filesystem::path draft = path_ / draft_name;
-    if (!write_to_disk(draft, content) || std::rename(draft.c_str(), (path_ / name).c_str()) != 0) {
-        std::remove(draft.c_str());
-        return false;
+std::optional<std::string> WorldFolder::write(std::string_view name, const std::optional<std::string>& content) {
+    const std::filesystem::path file = path_ / name;
+    check(is_game_file(name), "a world file's name is a plain file name");
+    if (!content) {
+        if (std::remove(file.c_str()) != 0 && errno != ENOENT) return failure("remove", file, errno);
+    } else {
+        const std::filesystem::path draft = path_ / draft_name;
+        int error = write_to_disk(draft, *content);
+        if (error == 0 && std::rename(draft.c_str(), file.c_str()) != 0) error = errno;
+        if (error != 0) {
+            std::remove(draft.c_str());
+            return failure("write", file, error);
+        }
     }
     sync_folder(path_);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace orvane::engine

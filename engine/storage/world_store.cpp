@@ -10,6 +10,10 @@ namespace {
 
 constexpr int format_version = 1;
 
+// Added to version 1 without a new number: a server that predates it keeps to the files in the folder, which this one
+// writes from it.
+constexpr std::string_view files_table = "CREATE TABLE files (name BLOB PRIMARY KEY, data BLOB NOT NULL) WITHOUT ROWID";
+
 // Keys are decimal, to be legible: chunk (1,-2,3) is 501'498'503, and its block 62 is 501'498'503'062.
 constexpr std::int64_t key_base = 1000;
 
@@ -46,7 +50,12 @@ WorldStore::WorldStore(std::string path, Durability durability, const WorldHeade
         throw DatabaseError(
             str(database_.path(), " has format version ", version, ", but this server reads version ", format_version));
     }
-    header_ = read_header();
+    try {
+        header_ = read_header();
+    } catch (const DamagedData& error) {
+        throw DamagedData(str(error.what(), restore_advice));
+    }
+    has_files_table_ = database_.integer("SELECT count(*) FROM sqlite_schema WHERE name = 'files'") != 0;
 }
 
 void WorldStore::create(const WorldHeader& header) {
@@ -56,6 +65,7 @@ void WorldStore::create(const WorldHeader& header) {
         database_.run("CREATE TABLE entities (id INTEGER PRIMARY KEY, chunk INTEGER NOT NULL, data BLOB NOT NULL)");
         database_.run("CREATE INDEX entities_by_chunk ON entities (chunk)");
         database_.run("CREATE TABLE players (name BLOB PRIMARY KEY, data BLOB NOT NULL) WITHOUT ROWID");
+        database_.run(files_table);
         static_assert(format_version == 1);
         database_.run("PRAGMA user_version = 1");
         write_header({.seed = header.seed, .terrain = header.terrain, .saved_at = wall_clock_now()});
@@ -151,6 +161,40 @@ void WorldStore::put_player(std::string_view name, std::string_view bytes) {
     pending_players_[std::string(name)] = packer_.pack(bytes);
 }
 
+std::optional<std::string> WorldStore::file(std::string_view name) {
+    std::optional<std::string> packed;
+    if (const auto pending = pending_files_.find(name); pending != pending_files_.end()) {
+        packed = pending->second;
+    } else if (has_files_table_) {
+        database_.run("SELECT data FROM files WHERE name = ?", {name},
+                      [&](const Database::Row& row) { packed = row.bytes(0); });
+    }
+    if (!packed) return std::nullopt;
+    return unpack(*packed, "the file \"", name, "\"");
+}
+
+bool WorldStore::holds_file(std::string_view name) {
+    if (pending_files_.contains(name)) return true;
+    bool held = false;
+    if (has_files_table_) {
+        database_.run("SELECT 1 FROM files WHERE name = ?", {name}, [&](const Database::Row&) { held = true; });
+    }
+    return held;
+}
+
+void WorldStore::put_file(std::string_view name, const std::optional<std::string>& content) {
+    pending_files_[std::string(name)] = content ? std::optional(packer_.pack(*content)) : std::nullopt;
+}
+
+std::vector<std::string> WorldStore::file_names() {
+    std::vector<std::string> names;
+    if (has_files_table_) {
+        database_.run("SELECT name FROM files ORDER BY name", {},
+                      [&](const Database::Row& row) { names.emplace_back(row.bytes(0)); });
+    }
+    return names;
+}
+
 void WorldStore::begin_run() {
     WorldHeader marked = header_;
     marked.running = true;
@@ -162,6 +206,7 @@ void WorldStore::begin_run() {
 }
 
 void WorldStore::commit(ClockState clock, RunState run) {
+    database_.check_in_place();
     database_.transaction([&] {
         write_header({.seed = header_.seed,
                       .terrain = header_.terrain,
@@ -174,6 +219,15 @@ void WorldStore::commit(ClockState clock, RunState run) {
     pending_blocks_.clear();
     pending_entities_.clear();
     pending_players_.clear();
+    has_files_table_ = has_files_table_ || !pending_files_.empty();
+    pending_files_.clear();
+}
+
+void WorldStore::commit_files() {
+    if (pending_files_.empty()) return;
+    database_.transaction([&] { write_pending_files(); });
+    has_files_table_ = true;
+    pending_files_.clear();
 }
 
 void WorldStore::write_pending() {
@@ -186,6 +240,20 @@ void WorldStore::write_pending() {
     }
     for (const auto& [name, packed] : pending_players_) {
         database_.run("REPLACE INTO players VALUES (?, ?)", {name, packed});
+    }
+    write_pending_files();
+}
+
+// The commit's caller marks the table as made once the transaction holds.
+void WorldStore::write_pending_files() {
+    if (pending_files_.empty()) return;
+    if (!has_files_table_) database_.run(files_table);
+    for (const auto& [name, packed] : pending_files_) {
+        if (packed) {
+            database_.run("REPLACE INTO files VALUES (?, ?)", {name, *packed});
+        } else {
+            database_.run("DELETE FROM files WHERE name = ?", {name});
+        }
     }
 }
 

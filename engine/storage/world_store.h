@@ -47,12 +47,28 @@ public:
     std::optional<std::string> player(std::string_view name);
     void put_player(std::string_view name, std::string_view bytes);
 
+    // The game's files, which a save holds with all the rest. Absent for a file that the world does not hold, also
+    // one that it removed; `holds_file` tells the two apart.
+    std::optional<std::string> file(std::string_view name);
+    bool holds_file(std::string_view name);
+    void put_file(std::string_view name, const std::optional<std::string>& content);  // absent removes it
+    std::vector<std::string> file_names();                                            // as the last commit left them
+
+    // Whether the run before this one was cut short, or ended after a save that failed.
+    bool last_run_unclean() const { return header_.running || database_.found_unfinished(); }
+
     // Marks the world as running until a commit ends the run, and leaves all else as it was. A failure is no harm,
     // since every commit that does not end the run marks it too.
     void begin_run();
 
     // One transaction. If it throws DatabaseError, everything goes on waiting for the next.
     void commit(ClockState, RunState = RunState::goes_on);
+
+    // The files alone, in a transaction of their own that changes nothing else. Throws as commit() does.
+    void commit_files();
+
+    // Counts the run as unclean, as a failed commit does, until the next commit succeeds.
+    void mark_incomplete() { database_.mark_unfinished(); }
 
 private:
     struct EntityChange {
@@ -64,6 +80,7 @@ private:
     void write_header(const WorldHeader&);
     WorldHeader read_header();
     void write_pending();
+    void write_pending_files();
     std::string unpack(std::string_view packed, const auto&... record_name);
 
     Database database_;
@@ -72,6 +89,8 @@ private:
     std::map<std::int64_t, std::string> pending_blocks_;
     std::map<std::int64_t, EntityChange> pending_entities_;
     std::map<std::string, std::string, std::less<>> pending_players_;
+    std::map<std::string, std::optional<std::string>, std::less<>> pending_files_;  // packed
+    bool has_files_table_ = false;                                                  // not in a world from before it
 };
 
 }  // namespace orvane::engine

@@ -153,7 +153,8 @@ private:
         }
     }
 
-    // A change holds for the run even if it cannot be written, or a full disk would make peace between wolf and man.
+    // The file is saved with the world. A change holds for the run even if it cannot be written, or a folder in the way
+    // would make peace between wolf and man.
     void save() {
         if (file_is_damaged_) return;
         last_save_failed_ = !host_.files().write(file_name, host_.serialize(ledger_.encode()) + "\n");

@@ -117,10 +117,11 @@ void WorldSettings::set_aside(std::string_view damaged_text) {
                                   may_replace_file_ ? str("keeping it as ", copy) : "leaving the file as it is"));
 }
 
+// The file is saved with the world, so that after a kill the stash and the paths are as the map's save left them.
 void WorldSettings::write_file() {
     if (engine_store_) return;
     if (!may_replace_file_ || !host_.files().write(file_name, lay_out_settings(host_.serialize(values_)) + "\n")) {
-        host_.log(LOGLEVEL_ERROR, open_failure);
+        host_.log(LOGLEVEL_ERROR, str("ZELK: failed to write ", file_name));
     }
 }
 

@@ -30,7 +30,7 @@ struct Switches {
 };
 
 // The mob system's switches and lists of one world. They live in the engine's store if it offers one, and otherwise in
-// "zelk_settings.conf", which is replaced at every change.
+// "zelk_settings.conf", which is replaced at every change and saved with the world.
 class WorldSettings {
 public:
     explicit WorldSettings(Host&);

@@ -136,6 +136,17 @@ TEST(UncleanStop, IsToldAtTheNextStartWithTheSaveTheWorldGoesOnFrom) {
     }
     world.kill();
     EXPECT_THAT(next_start_says(), goes_on_from("12"));
+    world.stop();
+
+    // A run whose every save failed has lost all that it did, and the world's own record of it never changed.
+    {
+        const FullDisk full;
+        world.start();
+        world.wait(11);
+        EXPECT_NE(world.engine().stop(), std::nullopt);
+        world.kill();
+    }
+    EXPECT_THAT(next_start_says(), goes_on_from("12"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Optional;
 using testing::StartsWith;
@@ -52,10 +53,10 @@ protected:
         return files;
     }
 
-    void expect_refusal(const std::string& reason) {
+    void expect_refusal(const std::string& reason, const std::string& next_step = "") {
         const std::string before = file_content();
-        EXPECT_THAT([&] { start(); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(database()), HasSubstr(reason))));
+        EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(
+                                          AllOf(HasSubstr(database()), HasSubstr(reason), EndsWith(next_step))));
         EXPECT_TRUE(file_content() == before);
     }
 };
@@ -106,6 +107,7 @@ TEST(Opening, OfTwoServersThatStartTogetherOneRuns) {
 }
 
 TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
+    ASSERT_TRUE(host().files().write("homes", "0 1 0 alice\n"));
     stop();
     const std::string sound = file_content();
     constexpr std::size_t page = 4096;
@@ -113,12 +115,14 @@ TEST_F(Trouble, AnUnusableDatabaseIsRefusedAndLeftAsItIs) {
     for (const std::string& damaged : {smeared(0), smeared(100), smeared(sound.size() - page), sound.substr(0, 1),
                                        sound.substr(0, sound.size() - page)}) {
         set_file_content(damaged);
-        expect_refusal("is damaged");
+        expect_refusal("is damaged", "; restore the world folder from a backup");
     }
 
-    set_file_content(sound);
-    tamper("DELETE FROM header");
-    expect_refusal("is damaged");
+    for (const std::string_view damage : {"DELETE FROM header", "UPDATE files SET data = 'oops'"}) {
+        set_file_content(sound);
+        tamper(damage);
+        expect_refusal("is damaged", "; restore the world folder from a backup");
+    }
     tamper("PRAGMA user_version = 99");
     expect_refusal("format version 99");
 }
@@ -133,7 +137,7 @@ TEST_F(Trouble, DamageDoneWhileTheServerRunsIsRefusedAtTheNextStart) {
     file.seekp(static_cast<std::streamoff>(sound.size() - page));
     file << std::string(200, '?') << std::flush;
     stop();
-    expect_refusal("is damaged");
+    expect_refusal("is damaged", "; restore the world folder from a backup");
 }
 
 // The administrator ignores permissions, so only another user sees this.
@@ -186,37 +190,75 @@ TEST_F(Trouble, ADamagedChunkIsReportedAndNeverOverwritten) {
     }
 }
 
-// Whoever empties or removes the database by mistake gets the world back by restoring the file alone.
+// Whoever empties or removes the database by mistake gets the world back by restoring the file alone, whether its
+// server stopped, was killed, or still ran when the file went; and a journal is never taken in by another database.
 TEST_F(Trouble, AWorldWhoseDatabaseWentIsRefusedAndItsFolderLeftAsItIs) {
     ASSERT_TRUE(host().files().write("homes", "0 1 0 alice\n"));
-    stop();
-    const std::string sound = file_content();
+    const struct {
+        std::string_view name;
+        std::function<void()> run;
+    } endings[] = {
+        {"a stop", [&] { stop(); }},
+        {"a kill",  // by a server of its own, which leaves the folder as a kill does
+         [&] {
+             stop();
+             const pid_t server = fork();
+             if (server == 0) {
+                 start(with_keepsakes());
+                 join("alice", home);
+                 setnode({3, 1, 0}, "test:marble");
+                 save();
+                 _exit(0);
+             }
+             waitpid(server, nullptr, 0);
+         }},
+    };
     const struct {
         std::string_view state;
         std::function<void()> loss;
-    } cases[] = {
+    } losses[] = {
         {"is empty", [&] { set_file_content(""); }},
         {"is missing", [&] { std::filesystem::remove(database()); }},
+        {"is missing", [&] { std::filesystem::remove(database()), std::filesystem::remove(database() + "-wal"); }},
     };
-    for (const auto& [state, loss] : cases) {
-        loss();
-        const auto before = folder_content();
-        EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(
-                                          AllOf(StartsWith(str(database(), ' ', state)), HasSubstr("from a backup"),
-                                                HasSubstr("move homes "), HasSubstr(" world.sqlite-sealed out of"))));
-        EXPECT_EQ(folder_content(), before);
-        set_file_content(sound);
-        start(with_keepsakes());
-        join("alice");
-        EXPECT_EQ(node({1, 1, 0}), "test:marble");
-        stop();
+    for (const auto& ending : endings) {
+        for (const auto& [state, loss] : losses) {
+            ending.run();
+            const std::string sound = file_content();
+            loss();
+            const auto before = folder_content();
+            EXPECT_THAT([&] { start(); },
+                        ThrowsMessage<std::runtime_error>(
+                            AllOf(StartsWith(str(database(), ' ', state)), HasSubstr("from a backup"),
+                                  HasSubstr("move homes "), HasSubstr(" world.sqlite-sealed"), HasSubstr(" out of"))))
+                << "after " << ending.name;
+            EXPECT_EQ(folder_content(), before) << "after " << ending.name;
+            set_file_content(sound);
+            start(with_keepsakes());
+            join("alice");
+            EXPECT_EQ(node({1, 1, 0}), "test:marble");
+            EXPECT_EQ(host().files().read("homes"), "0 1 0 alice\n");
+        }
     }
+    stop();
+    EXPECT_FALSE(std::filesystem::exists(database() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(database() + "-shm"));
+    start(with_keepsakes());
 
-    std::filesystem::remove(database());
-    for (const char* file : {"homes", "world.sqlite-sealed"}) std::filesystem::remove(folder() + "/" + file);
+    std::filesystem::remove(database());  // while the server runs
+    EXPECT_THAT(engine().stop(), Optional(HasSubstr("was removed or replaced while the server ran")));
+    kill();
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(StartsWith(str(database(), " is missing"))));
+
+    // Switches laid for a new world are no sign of an old one.
+    for (const char* file : {"homes", "world.sqlite-sealed", "world.sqlite-wal"}) {
+        std::filesystem::remove(folder() + "/" + file);
+    }
+    std::ofstream(folder() + "/zelk_settings.conf") << "{\"zelk_lifebar\": false}\n";
     start(with_keepsakes());
     join("alice", home);
     EXPECT_EQ(node({1, 1, 0}), "air");
+    EXPECT_EQ(host().files().read("zelk_settings.conf"), "{\"zelk_lifebar\": false}\n");
 }
 
 // A database that failed to become a world is sealed empty, and stays a new world.
@@ -255,7 +297,7 @@ TEST_F(Trouble, AFailedSaveIsReportedAndForgetsNothing) {
     spawn("test:note", home, "stray").set_position(abroad);
     {
         const FullDisk full;
-        ASSERT_THAT(engine().save(), Optional(HasSubstr("world.sqlite: ")));
+        ASSERT_THAT(engine().save(), Optional(AllOf(StartsWith(database() + ": "), EndsWith(": File too large"))));
         leave();
         join("bob", home);
         wait(10);
@@ -271,20 +313,6 @@ TEST_F(Trouble, AFailedSaveIsReportedAndForgetsNothing) {
     EXPECT_THAT(notes(*this), ElementsAre("old", "new"));
     go_to(abroad);
     EXPECT_THAT(notes(*this), ElementsAre("stray"));
-}
-
-TEST_F(Trouble, AWorldFileIsReplacedWholeOrNotAtAll) {
-    WorldFiles& files = host().files();
-    EXPECT_EQ(files.read("homes"), std::nullopt);
-    const std::string content = std::string(10'000, '\0') + "end";
-    ASSERT_TRUE(files.write("homes", content));
-    {
-        const FullDisk full;
-        ASSERT_FALSE(files.write("homes", "more than there is room for"));
-    }
-    EXPECT_EQ(files.read("homes"), content);
-    ASSERT_TRUE(files.write("homes", ""));
-    EXPECT_EQ(files.read("homes"), "");
 }
 
 TEST_F(Trouble, AWorldFilesNameReachesNothingElse) {

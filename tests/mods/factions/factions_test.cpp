@@ -35,7 +35,7 @@ TEST(FactionsMod, IsOffUnlessAskedFor) {
     EXPECT_FALSE(factions::mod_info().on_by_default);
 }
 
-TEST_F(FactionService, EveryChangeSurvivesACrash) {
+TEST_F(FactionService, EveryChangeOutlastsAKillAfterTheNextSave) {
     EXPECT_TRUE(service().set_base_reputation("wolfs", "players", -25));
     EXPECT_TRUE(service().add_faction("wolfs"));
     EXPECT_TRUE(service().add_faction("\"guild\""));
@@ -43,6 +43,7 @@ TEST_F(FactionService, EveryChangeSurvivesACrash) {
     EXPECT_TRUE(service().member_add("wolfs", player()));
     service().member_remove("wolfs", player());
     EXPECT_TRUE(service().set_admin("\"guild\"", "alice", true));
+    save();
     kill();
     start({.mods = {"factions"}});
 

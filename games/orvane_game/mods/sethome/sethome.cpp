@@ -72,7 +72,7 @@ private:
         player.send_chat("Teleported to home!");
     }
 
-    // A home counts only once it is on disk, so that a restart never takes back what the player was told.
+    // A home is saved with the world, so that a kill takes it back only with everything the player did since.
     void set_home(const Player& player) {
         const std::optional<Vec3> pos = player.position();
         if (!pos) return;

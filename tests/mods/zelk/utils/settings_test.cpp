@@ -25,6 +25,7 @@ protected:
 TEST_F(Settings, FirstStartWritesTheDefaultsAndLaterStartsKeepWhatIsStored) {
     start_with({});
     EXPECT_TRUE(logged("ZELK: failed to open world specific config file"));
+    save();
     EXPECT_EQ(host().deserialize(text_of(file)).record()->size(), 12u);
     EXPECT_EQ(setting("zelk_lifebar"), Value(true));
     EXPECT_EQ(setting("zelk_grief_protection"), Value(false));
@@ -34,6 +35,7 @@ TEST_F(Settings, FirstStartWritesTheDefaultsAndLaterStartsKeepWhatIsStored) {
     set_switch("zelk_lifebar", false);
     zelk_rtd().settings.zelk_set_world_setting("text", awkward);
     EXPECT_FALSE(zelk_rtd().switches.zelk_lifebar);
+    save();
     kill();
     start_with({});
     EXPECT_FALSE(zelk_rtd().switches.zelk_lifebar);
@@ -47,11 +49,24 @@ TEST_F(Settings, EveryBraceAndElementHasItsOwnLine) {
 
 TEST_F(Settings, TheFileIsReplacedAndNeverWrittenInPlace) {
     start_with({});
+    save();
     const std::string before = text_of(file);
     std::filesystem::create_hard_link(folder() + "/" + file, folder() + "/old");
     set_switch("zelk_lifebar", false);
+    save();
     EXPECT_NE(text_of(file), before);
     EXPECT_EQ(text_of("old"), before);
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsSaidToBeSo) {
+    start_with({});
+    stop();
+    std::filesystem::remove(folder() + "/" + file);
+    std::filesystem::create_directory(folder() + "/" + file);
+    start_with({});
+    set_switch("zelk_lifebar", false);
+    EXPECT_TRUE(logged("ZELK: failed to write zelk_settings.conf"));
+    EXPECT_FALSE(zelk_rtd().switches.zelk_lifebar);  // for the rest of the run
 }
 
 TEST_F(Settings, EachDamagedFileIsReportedAndSetAside) {

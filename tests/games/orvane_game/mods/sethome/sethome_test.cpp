@@ -67,6 +67,7 @@ TEST_F(Homes, AMalformedLineIsReportedAndCostsNoOtherHome) {
 
 TEST_F(Homes, AFailedWriteIsSaidAndLeavesTheOldHome) {
     set_home({1, 1, 1});
+    save();
     const std::filesystem::path file = std::filesystem::path(folder()) / "homes";
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
