@@ -158,8 +158,10 @@ LineEditor::Outcome LineEditor::take_keys() {
     Outcome outcome = Outcome::none;
     while (outcome == Outcome::none) {
         std::optional<Key> key = keys_.next();
-        if (key && !std::exchange(literal_next_, false) && is_text(*key)) {
-            run += key->code == U'\t' ? U' ' : key->code;
+        // After Ctrl-V, the next character goes in as it is, a control character or a tab too.
+        const bool literal = key && std::exchange(literal_next_, false) && key->kind == Key::Kind::character;
+        if (literal || (key && is_text(*key))) {
+            run += key->code == U'\t' && !literal ? U' ' : key->code;
             continue;
         }
         if (!run.empty()) take_text(std::exchange(run, {}));
@@ -234,7 +236,7 @@ LineEditor::Outcome LineEditor::apply_control(char32_t code) {
             if (cursor_ > 0) erase(line.previous(cursor_), cursor_, false);
             break;
         case control('K'): erase(cursor_, line_.size(), true); break;
-        case control('U'): erase(0, cursor_, true); break;
+        case control('U'): erase(0, line_.size(), true); break;
         case control('W'): erase(previous_blank_word(cursor_), cursor_, true); break;
         case control('Y'): insert(std::u32string(killed_)); break;
         case control('L'): clear_screen_ = true; break;
@@ -402,7 +404,12 @@ LineEditor::Row LineEditor::row(int columns) {
         prompt.size() + (search_ && search_->match < history_.size() ? search_->offset : cursor_);
 
     // The cursor's cell is in the window.
-    std::size_t first = std::min(first_shown_, cursor);
+    std::size_t first = first_shown_;
+    if (first > cursor) {
+        int from_start = 0;
+        for (std::size_t at = 0; at < cursor && from_start < width; at = all.next(at)) from_start += all.cells(at);
+        first = from_start <= width - 1 ? 0 : cursor;
+    }
     int before = 0;
     for (std::size_t at = first; at < cursor && before < width; at = all.next(at)) before += all.cells(at);
     if (before > width - 1) {
@@ -444,8 +451,10 @@ std::string LineEditor::show(Size size) {
     }
     std::string drawing = std::exchange(clear_screen_, false) ? std::string(clear_window) : hide(size);
     drawing += next.text;
-    drawing += '\r';
-    if (next.cursor > 0) drawing += "\x1b[" + std::to_string(next.cursor) + "C";
+    if (next.cursor < next.cells) {
+        drawing += '\r';
+        if (next.cursor > 0) drawing += "\x1b[" + std::to_string(next.cursor) + "C";
+    }
     drawn_ = std::move(next);
     drawn_columns_ = std::max(size.columns, 1);
     shown_ = true;
@@ -490,10 +499,10 @@ std::string LineEditor::drop(Size size) {
 
 // The row gives way to the whole line, as a record of what was entered, and output goes on below it.
 LineEditor::Entered LineEditor::take_line(Size size) {
-    Entered entered{.screen = hide(size)};
+    Entered entered{.erase = hide(size)};
     const Characters all(prompt_, line_);
-    for (std::size_t at = 0; at < all.size(); at = all.next(at)) all.draw(at, entered.screen);
-    entered.screen += "\r\n";
+    for (std::size_t at = 0; at < all.size(); at = all.next(at)) all.draw(at, entered.record);
+    entered.record += '\n';
     entered.line = bytes_of(line_);
 
     if (entered.line.find_first_not_of(" \t") != std::string::npos) {
