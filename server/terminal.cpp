@@ -172,7 +172,10 @@ std::string Terminal::stop_cause() const {
     if (stopped_by_key_) return "Ctrl-C";
     if (hung_up_) return "a hang-up of the terminal";
     if (output_error_ == EINTR) return "output that nobody took";
-    return str("output that cannot be written (", std::generic_category().message(output_error_), ")");
+    if (output_error_ != 0) {
+        return str("output that cannot be written (", std::generic_category().message(output_error_), ")");
+    }
+    return "the end of input";
 }
 
 bool Terminal::take_interrupt() {

@@ -39,7 +39,7 @@ public:
     bool must_stop() const;
     // Nobody is left to read the output: SIGHUP came, or the terminal has hung up.
     bool hung_up() const;
-    // What made the server stop, once must_stop(): such as "SIGTERM" or "Ctrl-C".
+    // What made the server stop, once must_stop() or input_ended(): such as "SIGTERM", "Ctrl-C" or "the end of input".
     std::string stop_cause() const;
 
     // Where lines are edited, whether Ctrl-C has come since the last time, while a command ran; so taken, it does not
