@@ -22,8 +22,13 @@ constexpr char32_t control(char letter) {
 
 // A code point that adds no cells and belongs to the character before it, such as a combining accent.
 bool is_mark(char32_t code) {
-    return !is_kept_byte(code) && !engine::is_control(code) && code != U'\t' &&
+    constexpr char32_t first_mark = 0x300;  // below it, only control characters take no cells
+    return code >= first_mark && !is_kept_byte(code) && !engine::is_control(code) && code != U'\t' &&
            wcwidth(static_cast<wchar_t>(code)) == 0;
+}
+
+constexpr bool is_ascii_printable(char32_t code) {
+    return code >= 0x20 && code < 0x7F;
 }
 
 // A code point that is drawn as an escape, since a terminal would not show it or would act on it.
@@ -73,6 +78,7 @@ public:
     // The cells of the character that begins here.
     int cells(std::size_t at) const {
         const char32_t code = (*this)[at];
+        if (is_ascii_printable(code)) return 1;
         if (is_kept_byte(code)) return 4;
         if (code < 0x20 || code == 0x7F) return 2;
         if (is_unprintable(code)) return code > 0xFFFF ? 10 : 6;
@@ -82,7 +88,9 @@ public:
     void draw(std::size_t at, std::string& text) const {
         const std::size_t end = next(at);
         const char32_t code = (*this)[at];
-        if (is_kept_byte(code)) {
+        if (is_ascii_printable(code) && end == at + 1) {
+            text += static_cast<char>(code);
+        } else if (is_kept_byte(code)) {
             text += "\\x";
             append_hex(text, code - first_kept_byte, 2);
         } else if (code < 0x20 || code == 0x7F) {
