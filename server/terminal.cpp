@@ -180,11 +180,12 @@ std::string Terminal::stop_cause() const {
 
 bool Terminal::take_interrupt() {
     if (!editor_) return false;
-    if (entered_.empty() && !editor_->input_ended() && is_ready(STDIN_FILENO, POLLIN)) read_keys();
-    // A line entered here runs first, and shows once the reply before it is written: the keys after it are typed
-    // ahead of its reply.
-    if (entered_.empty()) {
-        if (std::optional<LineEditor::Entered> entered = take_keys(true)) entered_.push_back(std::move(*entered));
+    if (!editor_->input_ended() && is_ready(STDIN_FILENO, POLLIN)) read_keys();
+    // Lines entered here run in turn, each shown once the reply before it is written.
+    while (!interrupted_) {
+        std::optional<LineEditor::Entered> entered = take_keys(true);
+        if (!entered) break;
+        entered_.push_back(std::move(*entered));
     }
     return std::exchange(interrupted_, false);
 }
