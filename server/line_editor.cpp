@@ -485,7 +485,7 @@ int LineEditor::rows_above_cursor(int columns) const {
         column += cells;
         drawn += cells;
     }
-    return row + (column >= width ? 1 : 0);
+    return row;  // behind a row that the line fills, the cursor stays at its end
 }
 
 std::string LineEditor::hide(Size size) {

@@ -301,6 +301,10 @@ TEST(LineEditor, ARowIsTakenOffAsTheTerminalReflowedIt) {
     EXPECT_EQ(editor.hide({.columns = 15, .rows = 2}), "\r\x1b[1A\x1b[J") << "never above the window";
     EXPECT_EQ(editor.hide({.columns = 15, .rows = 2}), "") << "taken off already";
 
+    Typed filling(std::string(28, 'a'));
+    filling.editor.show({.columns = 40});
+    EXPECT_EQ(filling.editor.hide({.columns = 15}), "\r\x1b[1A\x1b[J") << "the cursor stays behind a full row";
+
     Typed wide("\xe6\xbc\xa2\xe6\xbc\xa2\xe6\xbc\xa2\x01\x06\x06");
     wide.editor.show({.columns = 80});
     EXPECT_EQ(wide.editor.hide({.columns = 3}), "\r\x1b[3A\x1b[J") << "a wide character moves whole to the next row";
