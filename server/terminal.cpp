@@ -78,7 +78,7 @@ int open_without_waiting() {
 }
 
 std::string dropped_line(std::size_t bytes) {
-    return str("[", bytes, " bytes of output dropped: the terminal took none of it for too long]\n");
+    return str("[", bytes, " bytes of output dropped, since the terminal did not take them in time]\n");
 }
 
 }  // namespace
