@@ -160,9 +160,11 @@ TEST(LineEditor, CtrlRFindsALineAndInsertsNothingThatWasNotTyped) {
     EXPECT_EQ(searched("\x12zz\x12\r").enter(), "item zz1");
     EXPECT_EQ(searched("\x12zz\x12\x12\x7f\x7f\x7fst\r").enter(), "status");
     EXPECT_EQ(searched("\x12xyz\r").enter(), "");
-    Typed inside("a\xe6\xbc\xa2\r\x12\xa2\x1b[Cx");
+    Typed inside(
+        "a\xe6\xbc\xa2"
+        "b\r\x12\xa2\x1b[Cx");
     inside.enter();
-    EXPECT_EQ(line_of(inside.editor), "a\xe6\xbc\xa2x") << "a byte searched for inside a character";
+    EXPECT_EQ(line_of(inside.editor), "a\xe6\xbc\xa2xb") << "a byte searched for inside a character";
 
     Typed edited = searched("typed\x12zz\x05!");
     EXPECT_EQ(line_of(edited.editor), "item zz2!");
