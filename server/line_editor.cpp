@@ -343,10 +343,9 @@ void LineEditor::search_from(std::size_t before) {
     const std::string query = bytes_of(search_->query);
     for (std::size_t entry = before; entry-- > 0;) {
         if (const std::size_t found = history_[entry].find(query); found != std::string::npos) {
-            // A match that begins inside a character, on its mark or on a byte of it, stands at that character.
+            // A match that begins inside a character, on a byte of it or on its mark, stands at that character.
             const std::u32string line = characters_of(history_[entry]);
-            std::size_t offset =
-                std::min(characters_of(std::string_view(history_[entry]).substr(0, found)).size(), line.size());
+            std::size_t offset = character_at(history_[entry], found);
             while (offset > 0 && offset < line.size() && is_mark(line[offset])) --offset;
             search_->match = entry;
             search_->offset = offset;
