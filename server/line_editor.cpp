@@ -222,23 +222,22 @@ LineEditor::Outcome LineEditor::apply(const Key& key) {
 
 // The keys of a shell's editor; those bound to nothing here, such as Ctrl-S, Ctrl-Q and Ctrl-\, do nothing.
 LineEditor::Outcome LineEditor::apply_control(char32_t code) {
+    using enum Key::Kind;
     const Characters line({}, line_);
-    const Key::Kind moves[] = {Key::Kind::home,  Key::Kind::left, Key::Kind::end,
-                               Key::Kind::right, Key::Kind::up,   Key::Kind::down};
     switch (code) {
-        case control('A'): return apply({.kind = moves[0]});
-        case control('B'): return apply({.kind = moves[1]});
-        case control('E'): return apply({.kind = moves[2]});
-        case control('F'): return apply({.kind = moves[3]});
-        case control('P'): return apply({.kind = moves[4]});
-        case control('N'): return apply({.kind = moves[5]});
+        case control('A'): return apply({.kind = home});
+        case control('B'): return apply({.kind = left});
+        case control('E'): return apply({.kind = end});
+        case control('F'): return apply({.kind = right});
+        case control('P'): return apply({.kind = up});
+        case control('N'): return apply({.kind = down});
         case control('C'):
             if (!holds_text()) return Outcome::interrupted;
             clear_line();
             return Outcome::dropped;
         case control('D'):
             if (line_.empty()) return Outcome::ended;
-            return apply({.kind = Key::Kind::delete_});
+            return apply({.kind = delete_});
         case control('H'):
         case 0x7F:
             if (cursor_ > 0) erase(line.previous(cursor_), cursor_, false);
@@ -267,7 +266,7 @@ void LineEditor::insert(std::u32string_view text) {
     line_bytes_ += encoded_size(text);
     line_.insert(cursor_, text);
     cursor_ += text.size();
-    // Marks typed before a mark that stood alone make it theirs.
+    // A character typed before a mark that stood alone takes the mark as its own.
     while (cursor_ < line_.size() && cursor_ > 0 && is_mark(line_[cursor_])) ++cursor_;
 }
 
