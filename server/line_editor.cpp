@@ -23,7 +23,7 @@ constexpr char32_t control(char letter) {
 // A code point that adds no cells and belongs to the character before it, such as a combining accent.
 bool is_mark(char32_t code) {
     constexpr char32_t first_mark = 0x300;  // below it, only control characters take no cells
-    return code >= first_mark && !is_kept_byte(code) && !engine::is_control(code) && code != U'\t' &&
+    return code >= first_mark && !is_kept_byte(code) && !engine::is_control(code) &&
            wcwidth(static_cast<wchar_t>(code)) == 0;
 }
 
