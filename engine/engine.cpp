@@ -1,12 +1,12 @@
 #include "engine/engine.h"
 
-#include <ctime>
 #include <random>
 #include <stdexcept>
 
 #include "engine/core/by_name.h"
 #include "engine/core/json.h"
 #include "engine/core/mod_set.h"
+#include "engine/core/world_clock.h"
 #include "engine/players/inventory_store.h"
 #include "engine/players/node_interaction.h"
 #include "engine/players/player_actions.h"
@@ -33,15 +33,6 @@ Durability durability(const EngineOptions& options) {
 // Each run on a world has its own sequence, so that restarting does not replay the same luck.
 Random random_for_run(const WorldHeader& header) {
     return Random(Random(header.seed).bits() ^ Random(~header.earlier_runs).bits());
-}
-
-// In the operator's time zone, to the second.
-std::string local_time(std::int64_t seconds_since_1970) {
-    const std::time_t moment = seconds_since_1970;
-    std::tm parts{};
-    char text[64] = "";
-    if (localtime_r(&moment, &parts)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", &parts);
-    return text;
 }
 
 // Empty unless the last run on the world was cut short, or ended with a save that failed: what it did after its last

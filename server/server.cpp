@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/world_clock.h"
 #include "engine/players/player_manager.h"
 #include "server/console/layout.h"
 #include "server/console/replies.h"
@@ -64,15 +65,6 @@ std::string kept_world_line(const engine::EngineOptions& asked, const engine::En
     const std::string_view slash = asked.world.ends_with('/') ? "" : "/";
     return str(asked.world, slash, " keeps its seed ", shown_seed(world.seed()), " and terrain ",
                terrain_name(world.terrain()), "; ", in_vain, " only for a new world");
-}
-
-// The local time, with its offset from UTC, so that a log read later tells when the server stopped.
-std::string wall_clock_time() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    char text[64] = "";
-    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
-    return text;
 }
 
 // So that a world in a temporary folder can be found again.
@@ -179,7 +171,7 @@ bool Server::shut_down() {
     // has been waited for long enough.
     const int error = terminal_.output_error();
     const bool output_lost = error != 0 && error != EINTR && !terminal_.hung_up();
-    std::string line = str("orvane: stopped by ", cause, " at ", wall_clock_time(), ", ");
+    std::string line = str("orvane: stopped by ", cause, " at ", engine::local_time(std::time(nullptr)), ", ");
     line += failure ? str("but the world could not be saved: ", printable(*failure))
                     : str("and saved the world in ", world_folder(options_.engine.world));
     if (output_lost && !cause.starts_with("output")) {

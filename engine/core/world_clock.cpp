@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace orvane::engine {
 namespace {
@@ -21,6 +22,14 @@ std::int64_t now() {
 }
 
 }  // namespace
+
+std::string local_time(std::int64_t seconds_since_1970) {
+    const std::time_t moment = seconds_since_1970;
+    std::tm parts{};
+    char text[64] = "";
+    if (localtime_r(&moment, &parts)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &parts);
+    return text;
+}
 
 WorldClock::WorldClock(CallbackGuard& guard, ClockState state, double time_speed, bool stepped)
     : guard_(guard),

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "engine/core/callback_guard.h"
 #include "engine/step.h"
@@ -15,6 +16,9 @@ struct ClockState {
     std::int64_t steps = steps_per_second;  // game time is never 0
     double time_of_day = 0.3;
 };
+
+// A moment of the wall clock as the operator reads it in a log: local time to the second, with its offset from UTC.
+std::string local_time(std::int64_t seconds_since_1970);
 
 // The four clocks, and the calls that wait for them.
 class WorldClock final : public Clock {
