@@ -14,7 +14,13 @@ namespace {
 constexpr std::size_t kept_lines = 1000;      // of history, the oldest going first
 constexpr std::size_t kept_bytes = 64 << 20;  // of history in all, so that long pasted lines do not pile up
 constexpr std::string_view clear_window = "\x1b[H\x1b[2J";
-constexpr std::string_view erase_below = "\x1b[J";
+// The row first, then what lies below it, from the next row down: a terminal that keeps what a cleared window held
+// would take an erasure from its first cell for a clearing, and keep a copy of the row at every drawing.
+constexpr std::string_view erase_row = "\x1b[K";
+constexpr std::string_view erase_rows_below =
+    "\x1b"
+    "7\x1b[B\x1b[J\x1b"
+    "8";
 
 constexpr char32_t control(char letter) {
     return static_cast<char32_t>(letter & 0x1F);
@@ -497,7 +503,9 @@ std::string LineEditor::hide(Size size) {
     const int up = std::min(rows_above_cursor(size.columns), std::max(size.rows, 1) - 1);
     std::string erase = "\r";
     if (up > 0) erase += "\x1b[" + std::to_string(up) + "A";
-    return erase + std::string(erase_below);
+    erase += erase_row;
+    if (size.rows > 1) erase += erase_rows_below;  // where a narrower window cut the row into several
+    return erase;
 }
 
 std::string LineEditor::drop(Size size) {

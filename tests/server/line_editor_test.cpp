@@ -333,32 +333,42 @@ TEST(LineEditor, NoBytesPutTheCursorOrTheRowOutOfPlace) {
     }
 }
 
+// The row, then from the next row down what a narrower window cut from it: an erasure from the window's first cell
+// would be a clearing, of which some terminals keep a copy.
+constexpr std::string_view erased =
+    "\x1b[K\x1b"
+    "7\x1b[B\x1b[J\x1b"
+    "8";
+
 TEST(LineEditor, ARowIsTakenOffAsTheTerminalReflowedIt) {
     Typed typed(std::string(37, 'a'));
     LineEditor& editor = typed.editor;
     EXPECT_EQ(editor.show({.columns = 40, .rows = 10}), str("> ", std::string(37, 'a')));
     EXPECT_EQ(editor.show({.columns = 40, .rows = 10}), "") << "nothing changed";
-    EXPECT_EQ(editor.hide({.columns = 50, .rows = 10}), "\r\x1b[J");
+    EXPECT_EQ(editor.hide({.columns = 50, .rows = 10}), str("\r", erased));
     editor.show({.columns = 40, .rows = 10});
-    EXPECT_EQ(editor.hide({.columns = 15, .rows = 10}), "\r\x1b[2A\x1b[J");
+    EXPECT_EQ(editor.hide({.columns = 15, .rows = 10}), str("\r\x1b[2A", erased));
     editor.show({.columns = 40, .rows = 10});
-    EXPECT_EQ(editor.hide({.columns = 15, .rows = 2}), "\r\x1b[1A\x1b[J") << "never above the window";
+    EXPECT_EQ(editor.hide({.columns = 15, .rows = 2}), str("\r\x1b[1A", erased)) << "never above the window";
+    editor.show({.columns = 40, .rows = 10});
+    EXPECT_EQ(editor.hide({.columns = 15, .rows = 1}), "\r\x1b[K") << "no row below to erase";
     EXPECT_EQ(editor.hide({.columns = 15, .rows = 2}), "") << "taken off already";
 
     Typed filling(std::string(28, 'a'));
     filling.editor.show({.columns = 40});
-    EXPECT_EQ(filling.editor.hide({.columns = 15}), "\r\x1b[1A\x1b[J") << "the cursor stays behind a full row";
+    EXPECT_EQ(filling.editor.hide({.columns = 15}), str("\r\x1b[1A", erased)) << "the cursor stays behind a full row";
 
     Typed wide("\xe6\xbc\xa2\xe6\xbc\xa2\xe6\xbc\xa2\x01\x06\x06");
     wide.editor.show({.columns = 80});
-    EXPECT_EQ(wide.editor.hide({.columns = 3}), "\r\x1b[3A\x1b[J") << "a wide character moves whole to the next row";
+    EXPECT_EQ(wide.editor.hide({.columns = 3}), str("\r\x1b[3A", erased))
+        << "a wide character moves whole to the next row";
 }
 
 TEST(LineEditor, AnEnteredLineStandsWholeAboveTheOutput) {
     Typed typed(str(std::string(30, 'a'), "\x01\x16\x02\r"));
     typed.editor.show({.columns = 10});
     const LineEditor::Entered entered = typed.editor.take_line({.columns = 10});
-    EXPECT_EQ(entered.erase, "\r\x1b[J");
+    EXPECT_EQ(entered.erase, str("\r", erased));
     EXPECT_EQ(entered.record, str("> ^B", std::string(30, 'a'), "\n"));
     EXPECT_EQ(entered.line, str("\x02", std::string(30, 'a')));
 }
