@@ -270,10 +270,14 @@ void LineEditor::insert(std::u32string_view text) {
     }
     text = text.substr(0, fits);
     line_bytes_ += encoded_size(text);
-    line_.insert(cursor_, text);
-    cursor_ += text.size();
-    // A character typed before a mark that stood alone takes the mark as its own.
-    while (cursor_ < line_.size() && cursor_ > 0 && is_mark(line_[cursor_])) ++cursor_;
+    // A character typed before a mark that stood alone takes the mark as its own, and so does the first of a run typed
+    // ahead, as it would typed on its own.
+    const std::size_t first = std::min<std::size_t>(text.size(), 1);
+    line_.insert(cursor_, text.substr(0, first));
+    cursor_ += first;
+    while (first > 0 && cursor_ < line_.size() && is_mark(line_[cursor_])) ++cursor_;
+    line_.insert(cursor_, text.substr(first));
+    cursor_ += text.size() - first;
 }
 
 void LineEditor::erase(std::size_t from, std::size_t to, bool kill) {

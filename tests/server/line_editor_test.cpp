@@ -85,6 +85,7 @@ TEST(LineEditor, KeysEditTheLineTheSameTypedOrTypedAhead) {
          "a",
          2},
         {str("\xcc\x81", home, "a"), "a\xcc\x81", 2},
+        {str("\xcc\x81", home, "7\xc3\xa9"), "7\xcc\x81\xc3\xa9", 3},
         {"ab\xff\xfe"
          "cd",
          "ab\xff\xfe"
