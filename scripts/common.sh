@@ -1,6 +1,6 @@
 # What ./run, ./test and .ci/run share. They set `root` to the project's folder first.
 
-server_packages=(g++ cmake ninja-build libsqlite3-dev libzstd-dev nlohmann-json3-dev libcli11-dev libedit-dev)
+server_packages=(g++ cmake ninja-build libsqlite3-dev libzstd-dev nlohmann-json3-dev libcli11-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 
 # Every core, unless CMake's own variables ask for fewer.

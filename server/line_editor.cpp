@@ -1,394 +1,513 @@
 #include "server/line_editor.h"
 
-#include <histedit.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <bit>
-#include <cerrno>
 #include <clocale>
-#include <cstdint>
 #include <cwchar>
 #include <cwctype>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/utf8.h"
-#include "server/console/console.h"
 
 namespace orvane::server {
 namespace {
 
-constexpr int kept_lines = 1000;             // of history, the oldest going first
-constexpr std::size_t piece_size = 1 << 16;  // bytes read at once
-constexpr std::size_t read_ahead = 1 << 20;  // characters, so that a paste goes into the line in few runs
-constexpr wchar_t first_kept_byte = 0xDC00;  // plus the byte: a lone surrogate, which UTF-8 cannot give
-// The key that stands for a run of characters: a control character that nobody types, and that is inserted as it is
-// when somebody does.
-constexpr wchar_t run_marker = 0x80;
+constexpr std::size_t kept_lines = 1000;      // of history, the oldest going first
+constexpr std::size_t kept_bytes = 64 << 20;  // of history in all, so that long pasted lines do not pile up
+constexpr std::string_view clear_window = "\x1b[H\x1b[2J";
+constexpr std::string_view erase_below = "\x1b[J";
 
-// The first bytes of a character whose rest may still come.
-bool may_be_cut_off(std::string_view bytes) {
-    const int size = std::countl_one(static_cast<unsigned char>(bytes.front()));
-    return size >= 2 && size <= 4 && bytes.size() < static_cast<std::size_t>(size) &&
-           std::ranges::all_of(bytes.substr(1), [](char byte) { return (byte & 0xC0) == 0x80; });
+constexpr char32_t control(char letter) {
+    return static_cast<char32_t>(letter & 0x1F);
 }
 
-// Appends the characters that `bytes` begin with, and leaves there the first bytes of one that is cut off, unless
-// nothing is to follow them. A byte that does not begin a valid character is kept as itself.
-void decode(std::string& bytes, std::wstring& characters, bool nothing_follows) {
-    std::string_view left = bytes;
-    while (!left.empty()) {
-        if (const std::optional<engine::Utf8Character> character = engine::first_character(left)) {
-            characters += static_cast<wchar_t>(character->code);
-            left.remove_prefix(character->size);
-        } else if (!nothing_follows && may_be_cut_off(left)) {
-            break;
-        } else {
-            characters += static_cast<wchar_t>(first_kept_byte + static_cast<unsigned char>(left.front()));
-            left.remove_prefix(1);
-        }
-    }
-    bytes.erase(0, bytes.size() - left.size());
+// A code point that adds no cells and belongs to the character before it, such as a combining accent.
+bool is_mark(char32_t code) {
+    return !is_kept_byte(code) && !engine::is_control(code) && code != U'\t' &&
+           wcwidth(static_cast<wchar_t>(code)) == 0;
 }
 
-std::string encode(std::wstring_view characters) {
-    std::string bytes;
-    bytes.reserve(characters.size());
-    for (const wchar_t character : characters) {
-        const auto code = static_cast<std::uint32_t>(character);
-        if (code >= first_kept_byte + 0x80 && code <= first_kept_byte + 0xFF) {
-            bytes += static_cast<char>(code - first_kept_byte);
-        } else if (code < 0x80) {
-            bytes += static_cast<char>(code);
-        } else if (code < 0x800) {
-            bytes += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
-        } else if (code < 0x10000) {
-            bytes += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
-                      static_cast<char>(0x80 | (code & 0x3F))};
-        } else {
-            bytes += {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
-                      static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
-        }
-    }
-    return bytes;
+// A code point that is drawn as an escape, since a terminal would not show it or would act on it.
+bool is_unprintable(char32_t code) {
+    return code == U'\t' || engine::is_control(code) || wcwidth(static_cast<wchar_t>(code)) < 0;
 }
 
-// A character that a key inserts as it is, with nothing bound to it.
-bool is_ordinary(wchar_t character) {
-    return character == L'\t' || (character >= 0x20 && character != 0x7F && (character < 0x80 || character >= 0xA0));
+// What a key inserts as it is: a printable character, or any character in a paste.
+bool is_text(const Key& key) {
+    if (key.kind != Key::Kind::character) return false;
+    return key.pasted || key.code == U'\t' || is_kept_byte(key.code) || !engine::is_control(key.code);
 }
 
-// A key such as an arrow comes as several characters: the escape, then a letter, or '[' or 'O' and parameters up to a
-// final character.
-LineEditor::Sequence sequence_after(LineEditor::Sequence sequence, wchar_t character) {
-    using enum LineEditor::Sequence;
-    switch (sequence) {
-        case none: return character == 0x1B ? after_escape : none;
-        case after_escape: return character == L'[' || character == L'O' ? in_parameters : none;
-        case in_parameters: return character >= 0x40 && character <= 0x7E ? none : in_parameters;
-    }
-    return none;
+bool is_blank(char32_t code) {
+    return code == U' ' || code == U'\t';
 }
 
-// Where the editor draws the next character, in cells.
-struct Place {
-    int row = 0;
-    int column = 0;
-};
+bool is_word(char32_t code) {
+    return !is_kept_byte(code) && std::iswalnum(static_cast<wint_t>(code));
+}
 
-// Where the editor drew a line, and where it stands after the window's width changed. The terminal wraps again at the
-// new width the rows that the editor filled to the end; a wide character that did not fit at the end of a row, the
-// editor put on the next by a line break, which the terminal keeps.
-class Layout {
+void append_hex(std::string& text, char32_t code, int digits) {
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += "0123456789ABCDEF"[code >> shift & 0xF];
+}
+
+// The prompt followed by the line, as characters: a code point with the marks after it. A mark at the start of
+// either stands alone, behind a blank.
+class Characters {
 public:
-    Layout(int columns, int drawn_columns)
-        : columns_(std::max(columns, 1)), drawn_columns_(std::max(drawn_columns, 1)) {}
+    Characters(std::u32string_view prompt, std::u32string_view line) : prompt_(prompt), line_(line) {}
 
-    // As the editor lays a character out: a tab reaches the next multiple of eight, a control character shows as ^X
-    // and one that cannot be printed as \U+XXXX, and a wide one that does not fit at the end of a row goes to the
-    // next row. A row that is full moves the cursor to the next one.
-    void add(wchar_t character) {
-        if (character == L'\t') {
-            do put(1);
-            while (drawn_.column % 8 != 0);
-        } else if (character < 0x100 && std::iswcntrl(static_cast<wint_t>(character))) {
-            put(1);
-            put(1);
-        } else if (std::iswprint(static_cast<wint_t>(character))) {
-            put(std::max(wcwidth(character), 0));
+    std::size_t size() const { return prompt_.size() + line_.size(); }
+    std::size_t prompt_size() const { return prompt_.size(); }
+
+    std::size_t next(std::size_t at) const {
+        do ++at;
+        while (at < size() && at != prompt_.size() && is_mark((*this)[at]));
+        return at;
+    }
+
+    std::size_t previous(std::size_t at) const {
+        do --at;
+        while (at > 0 && at != prompt_.size() && is_mark((*this)[at]));
+        return at;
+    }
+
+    // The cells of the character that begins here.
+    int cells(std::size_t at) const {
+        const char32_t code = (*this)[at];
+        if (is_kept_byte(code)) return 4;
+        if (code < 0x20 || code == 0x7F) return 2;
+        if (is_unprintable(code)) return code > 0xFFFF ? 10 : 6;
+        return std::max(wcwidth(static_cast<wchar_t>(code)), 1);
+    }
+
+    void draw(std::size_t at, std::string& text) const {
+        const std::size_t end = next(at);
+        const char32_t code = (*this)[at];
+        if (is_kept_byte(code)) {
+            text += "\\x";
+            append_hex(text, code - first_kept_byte, 2);
+        } else if (code < 0x20 || code == 0x7F) {
+            text += {'^', static_cast<char>(code ^ 0x40)};
+        } else if (is_unprintable(code)) {
+            text += code > 0xFFFF ? "\\U" : "\\u";
+            append_hex(text, code, code > 0xFFFF ? 8 : 4);
         } else {
-            for (int cell = character > 0xFFFF ? 8 : 7; cell > 0; --cell) put(1);
+            if (is_mark(code)) text += ' ';
+            encode(part(at, end), text);
+            return;
         }
+        if (end > at + 1) encode(part(at + 1, end), text);  // marks on an escape
     }
 
-    // Where the cursor stands before this character.
-    Place cursor_before(wchar_t character) const {
-        const int width = std::iswprint(static_cast<wint_t>(character)) ? wcwidth(character) : 1;
-        return place_.column + width > columns_ ? Place{place_.row + 1, 0} : place_;
-    }
-
-    Place place() const { return place_; }
+    char32_t operator[](std::size_t at) const { return at < prompt_.size() ? prompt_[at] : line_[at - prompt_.size()]; }
 
 private:
-    void put(int width) {
-        if (drawn_.column + width > drawn_columns_) {
-            drawn_ = {drawn_.row + 1, 0};
-            if (place_.column > 0) place_ = {place_.row + 1, 0};
-        }
-        advance(drawn_, width, drawn_columns_);
-        advance(place_, width, columns_);
+    std::u32string_view part(std::size_t from, std::size_t to) const {
+        return from >= prompt_.size() ? line_.substr(from - prompt_.size(), to - from)
+                                      : prompt_.substr(from, to - from);
     }
 
-    static void advance(Place& place, int width, int columns) {
-        if (place.column + width > columns) place = {place.row + 1, 0};
-        place.column += width;
-        if (place.column >= columns) place = {place.row + 1, 0};
-    }
-
-    int columns_, drawn_columns_;
-    Place drawn_, place_;
+    std::u32string_view prompt_, line_;
 };
 
-winsize window_size() {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
-        size.ws_col = 80;
-        size.ws_row = 24;
-    }
-    return size;
+std::u32string characters_of(std::string_view bytes) {
+    std::u32string characters;
+    decode(bytes, characters);
+    return characters;
+}
+
+std::string bytes_of(std::u32string_view characters) {
+    std::string bytes;
+    encode(characters, bytes);
+    return bytes;
 }
 
 }  // namespace
 
-LineEditor& LineEditor::owner(editline* editor) {
-    void* self = nullptr;
-    el_get(editor, EL_CLIENTDATA, &self);
-    return *static_cast<LineEditor*>(self);
-}
-
-LineEditor::LineEditor(AwaitInput await_input) : await_input_(std::move(await_input)) {
-    // Lines are UTF-8, whatever the environment says; this changes nothing else that the server does.
+LineEditor::LineEditor(std::size_t longest_line) : longest_line_(longest_line) {
+    // Lines are UTF-8 whatever the environment says, and their widths are those of UTF-8; this changes nothing else
+    // that the server does.
     std::setlocale(LC_CTYPE, "C.UTF-8");
-    history_ = history_init();
-    editor_ = el_init("orvane", stdin, stdout, stderr);
-    if (!history_ || !editor_) {
-        if (history_) history_end(history_);
-        throw std::runtime_error("cannot edit lines on this terminal");
-    }
-
-    HistEvent event;
-    ::history(history_, &event, H_SETSIZE, kept_lines);
-    ::history(history_, &event, H_SETUNIQUE, 1);
-    el_set(editor_, EL_CLIENTDATA, this);
-    el_set(editor_, EL_EDITOR, "emacs");
-    el_set(editor_, EL_HIST, ::history, history_);
-    el_set(editor_, EL_PROMPT, &LineEditor::prompt_of);
-    el_set(editor_, EL_GETCFN, &LineEditor::read_character);
-    // In wide characters, which the editor keeps as they are given, where it would copy narrow ones and never free
-    // them.
-    el_wset(editor_, EL_ADDFN, L"orvane-end-or-delete", L"end the input on an empty line, else delete a character",
-            &LineEditor::end_or_delete);
-    el_set(editor_, EL_BIND, "^D", "orvane-end-or-delete", nullptr);
-    el_wset(editor_, EL_ADDFN, L"orvane-insert-run", L"insert a run of ordinary characters at once",
-            &LineEditor::insert_run);
-    const wchar_t marker[] = {run_marker, 0};
-    el_wset(editor_, EL_BIND, marker, L"orvane-insert-run", nullptr);
-    // A tab separates words, as in piped input.
-    el_set(editor_, EL_BIND, "^I", "ed-insert", nullptr);
 }
 
-// This gives the terminal back in the mode in which it was found.
-LineEditor::~LineEditor() {
-    el_end(editor_);
-    history_end(history_);
+void LineEditor::feed(std::string_view bytes) {
+    keys_.feed(bytes);
 }
 
-void LineEditor::begin(std::string_view prompt) {
-    if (shown_ != Shown::nothing) return;
-    prompt_ = prompt;
-    shown_ = Shown::hidden_line;
+void LineEditor::end_input() {
+    keys_.end_input();
 }
 
-// Only the wide interface is used while keys come: the narrow one converts the whole line at every key.
-std::optional<std::string> LineEditor::read_key() {
-    int count = 0;
-    const wchar_t* line = el_wgets(editor_, &count);
-    if (!line || count <= 0 || line[count - 1] != L'\n') return std::nullopt;
-
-    std::string entered = encode(std::wstring_view(line, count - 1));
-    shown_ = Shown::nothing;
-    starts_anew_ = true;
-    if (entered.find_first_not_of(" \t\r") != entered.npos) {
-        HistEvent event;
-        ::history(history_, &event, H_ENTER, entered.c_str());
-    }
-    return entered;
+bool LineEditor::input_ended() const {
+    return input_ended_ || keys_.ended();
 }
 
 bool LineEditor::holds_text() const {
-    if (has_keys()) return true;
-    const LineInfoW* line = el_wline(editor_);
-    return !starts_anew_ && line->lastchar != line->buffer;
+    return !line_.empty() || search_.has_value();
 }
 
-// The editor draws the line after each key from its start, and a key at its end only adds that key to the drawing. A
-// run of ordinary characters therefore goes in as one key, the marker, and costs one drawing where each key would
-// cost one.
-unsigned char LineEditor::insert_run(editline* editor, int key) {
-    LineEditor& self = owner(editor);
-    std::wstring run = std::exchange(self.run_, {});
-    if (run.empty()) run = static_cast<wchar_t>(key);
-
-    // A line that is too long is refused: it is enough to keep one character past the longest.
-    const LineInfoW* line = el_wline(editor);
-    const auto length = static_cast<std::size_t>(line->lastchar - line->buffer);
-    const std::size_t room = length <= max_line_length ? max_line_length + 1 - length : 0;
-    if (room == 0) return CC_ERROR;
-    if (run.size() > room) run.resize(room);
-    return el_winsertstr(editor, run.c_str()) == 0 ? CC_REFRESH : CC_ERROR;
+void LineEditor::begin(std::string_view prompt) {
+    if (begun_) return;
+    begun_ = true;
+    prompt_ = characters_of(prompt);
+    first_shown_ = 0;
 }
 
-std::string LineEditor::hide() {
-    if (shown_ != Shown::line) return {};
-    shown_ = Shown::hidden_line;
-
-    char* up = nullptr;
-    char* clear_below = nullptr;
-    el_get(editor_, EL_GETTC, "up", &up);
-    el_get(editor_, EL_GETTC, "cd", &clear_below);
-    const winsize size = window_size();
-    const int rows_above = cursor_row(size.ws_col, size.ws_row);
-    // A terminal that cannot go back gets the output below the line instead.
-    if (!clear_below || (rows_above > 0 && !up)) return "\r\n";
-
-    std::string erase = "\r";
-    for (int row = 0; row < rows_above; ++row) erase += up;
-    return erase + clear_below;
-}
-
-// The size is taken here only, on a line that is off the screen: after a change the editor keeps its idea of where
-// the cursor stands, which may lie past the last row of the new size, and the drawing below forgets it.
-void LineEditor::show() {
-    if (shown_ != Shown::hidden_line) return;
-    shown_ = Shown::line;
-    el_resize(editor_);
-    if (std::exchange(starts_anew_, false)) {
-        // Leaving the editor's mode and entering it again draws the prompt afresh, behind the emptied line.
-        el_set(editor_, EL_UNBUFFERED, 0);
-        el_set(editor_, EL_UNBUFFERED, 1);
-    } else {
-        el_set(editor_, EL_REFRESH);
+LineEditor::Outcome LineEditor::take_keys() {
+    if (input_ended_) return Outcome::ended;
+    std::u32string run;  // a paste goes into the line at once, not a character at a time
+    Outcome outcome = Outcome::none;
+    while (outcome == Outcome::none) {
+        std::optional<Key> key = keys_.next();
+        if (key && !std::exchange(literal_next_, false) && is_text(*key)) {
+            run += key->code == U'\t' ? U' ' : key->code;
+            continue;
+        }
+        if (!run.empty()) take_text(std::exchange(run, {}));
+        if (!key) break;
+        outcome = search_ ? apply_in_search(*key) : apply(*key);
     }
+    if (outcome == Outcome::none && keys_.ended()) outcome = Outcome::ended;
+    if (outcome == Outcome::ended) {
+        input_ended_ = true;
+        keys_.clear();
+    }
+    return outcome;
 }
 
-std::string LineEditor::drop() {
-    std::string erase = hide();
-    const LineInfoW* line = el_wline(editor_);
-    const auto length = static_cast<int>(line->lastchar - line->buffer);
-    el_cursor(editor_, length);
-    el_deletestr(editor_, length);
-    shown_ = Shown::nothing;
-    starts_anew_ = true;
+void LineEditor::take_text(std::u32string_view text) {
+    if (!search_) return insert(text);
+    search_->query += text;
+    search_from(search_->match == history_.size() ? history_.size() : search_->match + 1);
+}
+
+LineEditor::Outcome LineEditor::apply(const Key& key) {
+    using enum Key::Kind;
+    const Characters line({}, line_);
+    switch (key.kind) {
+        case enter: return Outcome::entered;
+        case left:
+            if (cursor_ > 0) cursor_ = line.previous(cursor_);
+            break;
+        case right:
+            if (cursor_ < line_.size()) cursor_ = line.next(cursor_);
+            break;
+        case home: cursor_ = 0; break;
+        case end: cursor_ = line_.size(); break;
+        case word_left: cursor_ = previous_word(cursor_); break;
+        case word_right: cursor_ = next_word(cursor_); break;
+        case up: recall_older(); break;
+        case down: recall_newer(); break;
+        case delete_:
+            if (cursor_ < line_.size()) erase(cursor_, line.next(cursor_), false);
+            break;
+        case alt:
+            if (key.code == U'b' || key.code == U'B') cursor_ = previous_word(cursor_);
+            if (key.code == U'f' || key.code == U'F') cursor_ = next_word(cursor_);
+            break;
+        case ignored: break;
+        case character: return apply_control(key.code);
+    }
+    return Outcome::none;
+}
+
+// The keys of a shell's editor; those bound to nothing here, such as Ctrl-S, Ctrl-Q and Ctrl-\, do nothing.
+LineEditor::Outcome LineEditor::apply_control(char32_t code) {
+    const Characters line({}, line_);
+    const Key::Kind moves[] = {Key::Kind::home,  Key::Kind::left, Key::Kind::end,
+                               Key::Kind::right, Key::Kind::up,   Key::Kind::down};
+    switch (code) {
+        case control('A'): return apply({.kind = moves[0]});
+        case control('B'): return apply({.kind = moves[1]});
+        case control('E'): return apply({.kind = moves[2]});
+        case control('F'): return apply({.kind = moves[3]});
+        case control('P'): return apply({.kind = moves[4]});
+        case control('N'): return apply({.kind = moves[5]});
+        case control('C'):
+            if (!holds_text()) return Outcome::interrupted;
+            clear_line();
+            return Outcome::dropped;
+        case control('D'):
+            if (line_.empty()) return Outcome::ended;
+            return apply({.kind = Key::Kind::delete_});
+        case control('H'):
+        case 0x7F:
+            if (cursor_ > 0) erase(line.previous(cursor_), cursor_, false);
+            break;
+        case control('K'): erase(cursor_, line_.size(), true); break;
+        case control('U'): erase(0, cursor_, true); break;
+        case control('W'): erase(previous_blank_word(cursor_), cursor_, true); break;
+        case control('Y'): insert(std::u32string(killed_)); break;
+        case control('L'): clear_screen_ = true; break;
+        case control('R'): begin_search(); break;
+        case control('V'): literal_next_ = true; break;
+        case control('Z'): return Outcome::suspended;
+        default: break;
+    }
+    return Outcome::none;
+}
+
+void LineEditor::insert(std::u32string_view text) {
+    // A line that is too long is refused: it is enough to keep one byte past the longest.
+    std::size_t fits = 0;
+    for (std::size_t bytes = line_bytes_; fits < text.size(); ++fits) {
+        bytes += encoded_size(text.substr(fits, 1));
+        if (bytes > longest_line_ + 1) break;
+    }
+    text = text.substr(0, fits);
+    line_bytes_ += encoded_size(text);
+    line_.insert(cursor_, text);
+    cursor_ += text.size();
+    // Marks typed before a mark that stood alone make it theirs.
+    while (cursor_ < line_.size() && cursor_ > 0 && is_mark(line_[cursor_])) ++cursor_;
+}
+
+void LineEditor::erase(std::size_t from, std::size_t to, bool kill) {
+    if (from >= to) return;
+    const std::u32string_view erased = std::u32string_view(line_).substr(from, to - from);
+    if (kill) killed_ = erased;
+    line_bytes_ -= encoded_size(erased);
+    line_.erase(from, to - from);
+    cursor_ = from;
+}
+
+void LineEditor::clear_line() {
+    line_.clear();
+    line_bytes_ = 0;
+    cursor_ = 0;
+    recalled_ = history_.size();
+    search_.reset();
+    literal_next_ = false;
+}
+
+void LineEditor::set_line(std::u32string line) {
+    line_ = std::move(line);
+    line_bytes_ = encoded_size(line_);
+    cursor_ = line_.size();
+}
+
+void LineEditor::recall_older() {
+    if (recalled_ == 0) return;
+    if (recalled_ == history_.size()) draft_ = line_;
+    set_line(characters_of(history_[--recalled_]));
+}
+
+void LineEditor::recall_newer() {
+    if (recalled_ == history_.size()) return;
+    ++recalled_;
+    set_line(recalled_ == history_.size() ? std::move(draft_) : characters_of(history_[recalled_]));
+}
+
+std::size_t LineEditor::previous_word(std::size_t at) const {
+    const Characters line({}, line_);
+    while (at > 0 && !is_word(line_[line.previous(at)])) at = line.previous(at);
+    while (at > 0 && is_word(line_[line.previous(at)])) at = line.previous(at);
+    return at;
+}
+
+std::size_t LineEditor::next_word(std::size_t at) const {
+    const Characters line({}, line_);
+    while (at < line_.size() && !is_word(line_[at])) at = line.next(at);
+    while (at < line_.size() && is_word(line_[at])) at = line.next(at);
+    return at;
+}
+
+std::size_t LineEditor::previous_blank_word(std::size_t at) const {
+    const Characters line({}, line_);
+    while (at > 0 && is_blank(line_[line.previous(at)])) at = line.previous(at);
+    while (at > 0 && !is_blank(line_[line.previous(at)])) at = line.previous(at);
+    return at;
+}
+
+// Searching the history
+// ---------------------
+// The row shows what is searched for and the newest line entered that holds it, with the cursor at the match. A
+// character adds to what is searched for, Backspace takes from it, Ctrl-R looks further back, Enter enters the line
+// found, Ctrl-G goes back to the line as it was, and any other key takes the line found into the editor and then
+// does what it does there.
+
+void LineEditor::begin_search() {
+    search_ = Search{.match = history_.size(), .offset = 0, .typed = line_, .typed_cursor = cursor_};
+}
+
+void LineEditor::search_from(std::size_t before) {
+    const std::string query = bytes_of(search_->query);
+    for (std::size_t entry = before; entry-- > 0;) {
+        if (const std::size_t found = history_[entry].find(query); found != std::string::npos) {
+            search_->match = entry;
+            search_->offset = characters_of(std::string_view(history_[entry]).substr(0, found)).size();
+            search_->failed = false;
+            return;
+        }
+    }
+    search_->failed = true;
+}
+
+LineEditor::Outcome LineEditor::apply_in_search(const Key& key) {
+    if (key.kind == Key::Kind::character) {
+        switch (key.code) {
+            case control('R'):
+                if (!search_->query.empty()) search_from(search_->match);
+                return Outcome::none;
+            case control('H'):
+            case 0x7F:
+                if (!search_->query.empty()) {
+                    search_->query.erase(Characters({}, search_->query).previous(search_->query.size()));
+                }
+                search_->match = history_.size();
+                if (!search_->query.empty()) search_from(history_.size());
+                return Outcome::none;
+            case control('G'):
+                set_line(std::move(search_->typed));
+                cursor_ = search_->typed_cursor;
+                search_.reset();
+                return Outcome::none;
+            case control('C'): return apply_control(key.code);
+            default: break;
+        }
+    }
+    end_search();
+    return apply(key);
+}
+
+// The line found goes into the editor, and the line typed before the search is let go.
+void LineEditor::end_search() {
+    Search search = *std::exchange(search_, std::nullopt);
+    if (search.match == history_.size()) return;
+    set_line(characters_of(history_[search.match]));
+    cursor_ = search.offset;
+    recalled_ = history_.size();
+}
+
+std::u32string LineEditor::shown_prompt() const {
+    if (!search_) return prompt_;
+    std::u32string prompt = search_->failed ? U"failed search \"" : U"search \"";
+    return prompt + search_->query + U"\": ";
+}
+
+std::u32string_view LineEditor::shown_line() const {
+    if (!search_ || search_->match == history_.size()) return line_;
+    return search_line_;
+}
+
+// Drawing
+// -------
+
+LineEditor::Row LineEditor::row(int columns) {
+    const int width = std::max(columns, 1);
+    const std::u32string prompt = shown_prompt();
+    if (search_ && search_->match < history_.size()) search_line_ = characters_of(history_[search_->match]);
+    const std::u32string_view line = shown_line();
+    const Characters all(prompt, line);
+    const std::size_t cursor =
+        prompt.size() + (search_ && search_->match < history_.size() ? search_->offset : cursor_);
+
+    // The cursor's cell is in the window.
+    std::size_t first = std::min(first_shown_, cursor);
+    int before = 0;
+    for (std::size_t at = first; at < cursor && before < width; at = all.next(at)) before += all.cells(at);
+    if (before > width - 1) {
+        first = cursor;
+        for (before = 0; first > 0 && before + all.cells(all.previous(first)) <= width - 1;) {
+            first = all.previous(first);
+            before += all.cells(first);
+        }
+    }
+    // No room is left blank while characters before the first are not shown.
+    int used = before;
+    for (std::size_t at = cursor; at < all.size() && used <= width; at = all.next(at)) used += all.cells(at);
+    if (cursor == all.size()) ++used;
+    while (first > 0 && used + all.cells(all.previous(first)) <= width) {
+        first = all.previous(first);
+        const int cells = all.cells(first);
+        used += cells;
+        before += cells;
+    }
+    first_shown_ = first;
+
+    Row row{.cursor = before};
+    for (std::size_t at = first; at < all.size(); at = all.next(at)) {
+        const int cells = all.cells(at);
+        if (row.cells + cells > width) break;
+        all.draw(at, row.text);
+        row.cells += cells;
+        row.widths.push_back(cells);
+    }
+    return row;
+}
+
+std::string LineEditor::show(Size size) {
+    if (!begun_) return {};
+    Row next = row(size.columns);
+    if (shown_ && !clear_screen_ && next.text == drawn_.text && next.cursor == drawn_.cursor &&
+        drawn_columns_ == std::max(size.columns, 1)) {
+        return {};
+    }
+    std::string drawing = std::exchange(clear_screen_, false) ? std::string(clear_window) : hide(size);
+    drawing += next.text;
+    drawing += '\r';
+    if (next.cursor > 0) drawing += "\x1b[" + std::to_string(next.cursor) + "C";
+    drawn_ = std::move(next);
+    drawn_columns_ = std::max(size.columns, 1);
+    shown_ = true;
+    return drawing;
+}
+
+// The terminal keeps the row as it was drawn when the window widens, and cuts it into rows of the new width when it
+// narrows, moving a wide character that no longer fits at the end of a row to the next; the cursor goes with the cell
+// that it was in.
+int LineEditor::rows_above_cursor(int columns) const {
+    const int width = std::max(columns, 1);
+    if (width >= drawn_columns_) return 0;
+    int row = 0, column = 0, drawn = 0;
+    for (const int cells : drawn_.widths) {
+        if (column + cells > width) {
+            ++row;
+            column = 0;
+        }
+        if (drawn >= drawn_.cursor) return row;
+        column += cells;
+        drawn += cells;
+    }
+    return row + (column >= width ? 1 : 0);
+}
+
+std::string LineEditor::hide(Size size) {
+    if (!shown_) return {};
+    shown_ = false;
+    const int up = std::min(rows_above_cursor(size.columns), std::max(size.rows, 1) - 1);
+    std::string erase = "\r";
+    if (up > 0) erase += "\x1b[" + std::to_string(up) + "A";
+    return erase + std::string(erase_below);
+}
+
+std::string LineEditor::drop(Size size) {
+    std::string erase = hide(size);
+    clear_line();
     keys_.clear();
-    taken_ = 0;
-    unfinished_.clear();
+    begun_ = false;
     return erase;
 }
 
-void LineEditor::leave_mode() {
-    el_set(editor_, EL_PREP_TERM, 0);
-}
+// The row gives way to the whole line, as a record of what was entered, and output goes on below it.
+LineEditor::Entered LineEditor::take_line(Size size) {
+    Entered entered{.screen = hide(size)};
+    const Characters all(prompt_, line_);
+    for (std::size_t at = 0; at < all.size(); at = all.next(at)) all.draw(at, entered.screen);
+    entered.screen += "\r\n";
+    entered.line = bytes_of(line_);
 
-void LineEditor::enter_mode() {
-    el_set(editor_, EL_PREP_TERM, 1);
-}
-
-// The row of the window, counted from the prompt's, on which the cursor stands. The editor scrolls a line that is
-// taller than the window, so that its last rows show.
-int LineEditor::cursor_row(int columns, int rows) const {
-    int drawn_columns = 0;
-    el_get(editor_, EL_GETTC, "co", &drawn_columns);
-    Layout layout(columns, drawn_columns);
-    std::wstring prompt;
-    std::string bytes = prompt_;
-    decode(bytes, prompt, true);
-    for (const wchar_t character : prompt) layout.add(character);
-
-    const LineInfoW* line = el_wline(editor_);
-    for (const wchar_t* character = line->buffer; character < line->cursor; ++character) layout.add(*character);
-    const Place cursor = line->cursor < line->lastchar ? layout.cursor_before(*line->cursor) : layout.place();
-    return std::min(cursor.row, rows - 1);
-}
-
-char* LineEditor::prompt_of(editline* editor) {
-    return owner(editor).prompt_.data();
-}
-
-// Ctrl-D, as at a shell: the editor's own key would leave the end of the input to be guessed from the line.
-unsigned char LineEditor::end_or_delete(editline* editor, int) {
-    const LineInfoW* line = el_wline(editor);
-    if (line->buffer == line->lastchar) {
-        LineEditor& self = owner(editor);
-        self.input_ended_ = true;
-        self.keys_.clear();
-        self.taken_ = 0;
-        return CC_EOF;
-    }
-    if (line->cursor == line->lastchar) return CC_ERROR;
-    el_cursor(editor, 1);
-    el_deletestr(editor, 1);
-    return CC_REFRESH;
-}
-
-int LineEditor::read_character(editline* editor, wchar_t* character) {
-    return owner(editor).next_character(*character);
-}
-
-// The rest of a key is waited for only as long as the caller allows, where the editor's own reading would wait for
-// ever.
-int LineEditor::next_character(wchar_t& character) {
-    while (!has_keys()) {
-        if (input_ended_) return 0;
-        if (!await_input_()) {
-            errno = EAGAIN;
-            return -1;
+    if (entered.line.find_first_not_of(" \t") != std::string::npos) {
+        history_.push_back(entered.line);
+        history_bytes_ += entered.line.size();
+        while (history_.size() > kept_lines || history_bytes_ > kept_bytes) {
+            history_bytes_ -= history_.front().size();
+            history_.pop_front();
         }
-        read_input();
     }
-    const auto next = keys_.begin() + static_cast<std::ptrdiff_t>(taken_);
-    const auto run_end = static_cast<std::size_t>(std::find_if_not(next, keys_.end(), is_ordinary) - keys_.begin());
-    if (sequence_ == Sequence::none && run_end - taken_ >= 2) {
-        run_.assign(next, keys_.begin() + static_cast<std::ptrdiff_t>(run_end));
-        taken_ = run_end;
-        character = run_marker;
-    } else {
-        character = keys_[taken_++];
-        sequence_ = sequence_after(sequence_, character);
-    }
-    return 1;
-}
-
-// All that standard input holds, up to a limit, so that a paste arrives in long runs.
-void LineEditor::read_input() {
-    keys_.erase(0, std::exchange(taken_, 0));
-    char piece[piece_size];
-    do {
-        const ssize_t got = ::read(STDIN_FILENO, piece, sizeof piece);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) break;
-        if (got <= 0) {
-            input_ended_ = true;
-            decode(unfinished_, keys_, true);
-            break;
-        }
-        unfinished_.append(piece, got);
-        decode(unfinished_, keys_, false);
-    } while (keys_.size() < read_ahead && [] {
-        pollfd watched{STDIN_FILENO, POLLIN, 0};
-        return poll(&watched, 1, 0) > 0;
-    }());
+    clear_line();
+    draft_.clear();
+    begun_ = false;
+    return entered;
 }
 
 }  // namespace orvane::server

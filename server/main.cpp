@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
     using namespace orvane::server;
     try {
-        if (const std::optional<Options> options = parse_options(argc, argv)) Server(*options).run();
-        return EXIT_SUCCESS;
+        const std::optional<Options> options = parse_options(argc, argv);
+        return !options || Server(*options).run() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "orvane: " << printable(error.what()) << '\n';
         return EXIT_FAILURE;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -64,6 +66,15 @@ std::string kept_world_line(const engine::EngineOptions& asked, const engine::En
                terrain_name(world.terrain()), "; ", in_vain, " only for a new world");
 }
 
+// The local time, with its offset from UTC, so that a log read later tells when the server stopped.
+std::string wall_clock_time() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    char text[64] = "";
+    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %z", &local);
+    return text;
+}
+
 // So that a world in a temporary folder can be found again.
 std::string world_folder(const std::string& world) {
     std::error_code error;
@@ -81,10 +92,10 @@ Server::Server(const Options& options)
       engine_(options.engine, *printer_, shipped_mods()),
       session_{.engine = engine_, .await_step = [this] { return await_step(); }} {}
 
-void Server::run() {
+bool Server::run() {
     greet();
     serve();
-    shut_down();
+    return shut_down();
 }
 
 void Server::greet() {
@@ -153,25 +164,31 @@ void Server::schedule_next_step() {
     next_step_ = std::max(next_step_ + step_period, Terminal::Clock::now() - longest_backlog);
 }
 
-// `quit` is answered last of all, after the players' leaving and with the outcome of the save. A person is told that
-// outcome however the server stops: by the reply to `quit`, or by the line on standard error when the save failed.
-void Server::shut_down() {
+// `quit` is answered last of all, after the players' leaving and with the outcome of the save. Then, however the
+// server stopped, one line on standard error says how, when, and whether the world was saved.
+bool Server::shut_down() {
+    const std::string cause = session_.quitting       ? "quit"
+                              : terminal_.must_stop() ? terminal_.stop_cause()
+                                                      : "the end of input";
     const std::optional<std::string> failure = engine_.stop();
-    const std::string not_saved = failure ? str("the world could not be saved: ", *failure) : "";
     terminal_.drop_prompt();
-    if (prompts_ && !failure) {
-        terminal_.write(str("Saved the world in ", world_folder(options_.engine.world), "\n"));
-    } else if (session_.quitting && !prompts_) {
-        printer_->reply(failure ? Reply::failure(not_saved) : Reply::success());
+    if (session_.quitting && !prompts_) {
+        printer_->reply(failure ? Reply::failure(str("the world could not be saved: ", *failure)) : Reply::success());
     }
     terminal_.flush();
 
-    if (failure) throw std::runtime_error(not_saved);
-    // After a hang-up nobody is left to read the output, and the world is saved.
-    if (const int error = terminal_.output_error(); error != 0 && error != EINTR && !terminal_.hung_up()) {
-        throw std::system_error(error, std::generic_category(),
-                                "saved and stopped, since the output cannot be written");
+    // After a hang-up nobody is left to read the output, and a reader who took nothing while the server stopped
+    // has been waited for long enough.
+    const int error = terminal_.output_error();
+    const bool output_lost = error != 0 && error != EINTR && !terminal_.hung_up();
+    std::string line = str("orvane: stopped by ", cause, " at ", wall_clock_time(), ", ");
+    line += failure ? str("but the world could not be saved: ", printable(*failure))
+                    : str("and saved the world in ", world_folder(options_.engine.world));
+    if (output_lost && !cause.starts_with("output")) {
+        line += str("; the output could not be written: ", std::generic_category().message(error));
     }
+    terminal_.write_error(line + "\n");
+    return !failure && !output_lost;
 }
 
 }  // namespace orvane::server

@@ -17,8 +17,9 @@ public:
     // Throws std::runtime_error when the world cannot be opened or a mod cannot be loaded.
     explicit Server(const Options&);
 
-    // Serves until `quit`, the end of input or a signal, and saves. Throws if the world or the output was not written.
-    void run();
+    // Serves until `quit`, the end of input, Ctrl-C at an empty prompt or a signal, saves, and says so on standard
+    // error. Returns false if the world or the output could not be written.
+    bool run();
 
 private:
     void greet();
@@ -29,7 +30,7 @@ private:
     std::optional<std::string> next_line();
     bool await_step();
     void schedule_next_step();
-    void shut_down();
+    bool shut_down();
 
     const Options options_;
     Terminal terminal_;
