@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -67,13 +68,31 @@ ServerOnScreen::ServerOnScreen(std::vector<std::string> arguments, Window window
     }
     // No file of settings, so that a person's own cannot change what the tests see; a window without a status row, of
     // the size that it is given; and a program that has ended stays in it, to be asked how it ended.
-    std::vector<std::string> start = {"-f", "/dev/null", "new-session", "-d", "-x", str(window.columns), "-y",
-                                      str(window.rows)};
+    std::vector<std::string> start = {"-f", "/dev/null",         "new-session", "-d",
+                                      "-x", str(window.columns), "-y",          str(window.rows)};
     for (const std::string& variable : environment()) start.insert(start.end(), {"-e", variable});
     start.push_back("--");
     start.insert(start.end(), command.begin(), command.end());
-    start.insert(start.end(), {";", "set", "-g", "status", "off", ";", "set", "-g", "remain-on-exit", "on", ";", "set",
-                               "-g", "window-size", "manual", ";", "resize-window", "-x", str(window.columns), "-y",
+    start.insert(start.end(), {";",
+                               "set",
+                               "-g",
+                               "status",
+                               "off",
+                               ";",
+                               "set",
+                               "-g",
+                               "remain-on-exit",
+                               "on",
+                               ";",
+                               "set",
+                               "-g",
+                               "window-size",
+                               "manual",
+                               ";",
+                               "resize-window",
+                               "-x",
+                               str(window.columns),
+                               "-y",
                                str(window.rows)});
     tmux(start);
 }
@@ -116,7 +135,8 @@ void ServerOnScreen::type(std::string_view keys) {
     constexpr std::size_t in_one_command = 1000;
     for (std::size_t at = 0; at < keys.size(); at += in_one_command) {
         std::vector<std::string> command = {"send-keys", "-H"};
-        for (const unsigned char byte : keys.substr(at, in_one_command)) command.push_back(hex({reinterpret_cast<const char*>(&byte), 1}));
+        for (const unsigned char byte : keys.substr(at, in_one_command))
+            command.push_back(hex({reinterpret_cast<const char*>(&byte), 1}));
         tmux(command);
     }
 }
@@ -156,15 +176,18 @@ testing::AssertionResult ServerOnScreen::becomes(const Screen& expected, std::ch
 
 testing::AssertionResult ServerOnScreen::shows(std::string_view text, int times) const {
     const auto count = [&] {
-        const std::string seen = history();
+        std::string seen = history();
+        while (!seen.empty() && std::isspace(static_cast<unsigned char>(seen.back()))) seen.pop_back();
         int found = 0;
         for (std::size_t at = seen.find(text); at != seen.npos; at = seen.find(text, at + text.size())) ++found;
         return found;
     };
     if (poll_until([&] { return count() >= times; }, 60s)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the terminal never showed \"" << text << "\" " << times << " times in"
-                                       << screen() << "after\n"
-                                       << history();
+    std::string seen = history();
+    while (!seen.empty() && std::isspace(static_cast<unsigned char>(seen.back()))) seen.pop_back();
+    return testing::AssertionFailure() << "the terminal never showed \"" << text << "\" " << times
+                                       << " times; it ends\n"
+                                       << seen.substr(seen.size() - std::min<std::size_t>(seen.size(), 2000));
 }
 
 testing::AssertionResult ServerOnScreen::clear() {
@@ -185,7 +208,9 @@ bool ServerOnScreen::has_ended() const {
 
 int ServerOnScreen::exit_code() const {
     if (!poll_until([&] { return has_ended(); }, 60s)) return -2;
-    const std::string status = tmux({"display-message", "-p", "#{pane_dead_status}"});
+    // The emulator learns of the exit a moment after it sees the terminal closed; no status then means a signal.
+    std::string status;
+    poll_until([&] { return (status = tmux({"display-message", "-p", "#{pane_dead_status}"})) != "\n"; }, 2s);
     return status == "\n" ? -1 : std::atoi(status.c_str());
 }
 

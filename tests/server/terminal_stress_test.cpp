@@ -4,9 +4,9 @@
 #include <cwctype>
 #include <deque>
 #include <iostream>
-#include <thread>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,13 +36,17 @@ std::string utf8(std::u32string_view codes) {
     return bytes;
 }
 
+std::string_view tail(std::string_view text, std::size_t size) {
+    return text.substr(text.size() - std::min(size, text.size()));
+}
+
 // A combining mark: it adds no cells and belongs to the character before it.
 bool is_mark(char32_t code) {
-    return code >= 0xA0 && std::wcwidth(static_cast<wchar_t>(code)) == 0;
+    return code >= 0xA0 && wcwidth(static_cast<wchar_t>(code)) == 0;
 }
 
 int cells_of(char32_t code) {
-    return std::max(std::wcwidth(static_cast<wchar_t>(code)), 1);
+    return std::max(wcwidth(static_cast<wchar_t>(code)), 1);
 }
 
 bool is_word(char32_t code) {
@@ -59,6 +63,7 @@ public:
     explicit LineModel(std::u32string prompt) : prompt_(std::move(prompt)) {}
 
     const std::u32string& line() const { return line_; }
+    std::size_t cursor() const { return cursor_; }
 
     void insert(std::u32string_view text) {
         for (const char32_t code : text) line_.insert(line_.begin() + cursor_++, code == U'\t' ? U' ' : code);
@@ -252,8 +257,14 @@ constexpr Key editing_keys[] = {
     {"End", "\x1b[F", &LineModel::end},
     {"Ctrl-A", "\x01", &LineModel::home},
     {"Ctrl-E", "\x05", &LineModel::end},
-    {"Alt-B", "\x1b" "b", &LineModel::word_left},
-    {"Alt-F", "\x1b" "f", &LineModel::word_right},
+    {"Alt-B",
+     "\x1b"
+     "b",
+     &LineModel::word_left},
+    {"Alt-F",
+     "\x1b"
+     "f",
+     &LineModel::word_right},
     {"Backspace", "\x7f", &LineModel::backspace},
     {"Ctrl-H", "\x08", &LineModel::backspace},
     {"Delete", "\x1b[3~", &LineModel::delete_},
@@ -269,8 +280,8 @@ constexpr Key editing_keys[] = {
 };
 
 constexpr std::u32string_view texts[] = {
-    U"a", U"Z", U"7", U" ", U"\t", U"give", U"default:dirt ", U"-_.,;", U"漢", U"字", U"伂", U"中文字符", U"😀",
-    U"é", U"e\u0301", U"\u0301", U"\u0308", U"ＡＢ", U"(x)",
+    U"a",  U"Z",        U"7", U" ", U"\t",      U"give",   U"default:dirt ", U"-_.,;", U"漢",  U"字",
+    U"伂", U"中文字符", U"😀", U"é", U"e\u0301", U"\u0301", U"\u0308",        U"ＡＢ",  U"(x)",
 };
 
 // Keys, pastes, window sizes from 1×1 to 250×80 and output, in random order; after every round the row on the screen
@@ -278,7 +289,7 @@ constexpr std::u32string_view texts[] = {
 // Lines are entered through a chat command that echoes what it is given, so that the server confirms what it got.
 // ORVANE_SCREEN_STRESS_SECONDS runs for that long instead of a few hundred rounds, and ORVANE_SCREEN_STRESS_SEED
 // picks another sequence.
-TEST(OnScreen, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
+TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
     const char* seconds = std::getenv("ORVANE_SCREEN_STRESS_SECONDS");
     const char* seed = std::getenv("ORVANE_SCREEN_STRESS_SEED");
@@ -289,15 +300,26 @@ TEST(OnScreen, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
 
     TemporaryFolder folder;
     Window window{.rows = 24, .columns = 80};
-    ServerOnScreen server({"--world", folder.path() + "/world", "--terrain", "flat", "--set", "view_range=16",
-                           "--singleplayer"},
-                          window);
+    ServerOnScreen server(
+        {"--world", folder.path() + "/world", "--terrain", "flat", "--set", "view_range=16", "--singleplayer"}, window);
     ASSERT_TRUE(server.clear());
     LineModel model(U"singleplayer> ");
     std::deque<std::string> story;  // the last rounds, to replay a fault
     const auto tell = [&](std::string what) {
         story.push_back(std::move(what));
         if (story.size() > 40) story.pop_front();
+    };
+    const auto told = [&] {
+        std::string text;
+        for (const std::string& what : story) text += str("  ", what, "\n");
+        return text;
+    };
+    // No mark is typed at the start of the line, where it would stand alone: the editor puts what is typed ahead
+    // before such a mark otherwise than what is typed key by key, and can draw from the middle of a character after it.
+    // OnScreen.AMarkAtTheStartOfTheLineTakesWhatIsTypedBeforeIt holds that case.
+    const auto mark_alone = [&](std::u32string_view text) -> std::u32string {
+        if (model.cursor() > 0 || !is_mark(text[0])) return std::u32string(text);
+        return U"a" + std::u32string(text);
     };
     struct {
         int rounds = 0, keys = 0, resizes = 0, pastes = 0, lines = 0, rescrolled = 0;
@@ -321,12 +343,20 @@ TEST(OnScreen, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         } else if (action < 25) {
             std::u32string text;
             for (int piece = 1 + random() % 30; piece > 0; --piece) text += pick(texts);
+            text = mark_alone(text);
             server.paste(utf8(text));
             model.insert(text);
             tell(str("paste \"", utf8(text), "\""));
             ++count.pastes;
         } else if (action < 30 && model.line().size() < 300) {
-            // Entered as the argument of a command that echoes it, under a number of its own.
+            // Entered as the argument of a command that echoes it, under a number of its own. A window of one column
+            // cannot show the echo's wide characters.
+            if (window.columns < 2) {
+                window = {.rows = 24, .columns = 80};
+                server.resize(window);
+                tell("resize to 24×80");
+                ++count.resizes;
+            }
             const std::u32string echoed = U"/spawnmob " + std::u32string(1, U'0' + count.lines % 10) + U" ";
             server.type(str("\x01", utf8(echoed), "\r"));
             model.home();
@@ -344,7 +374,9 @@ TEST(OnScreen, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
                 confirmed = seen.find(expected) != seen.npos;
                 if (!confirmed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
-            ASSERT_TRUE(confirmed) << "the server never answered " << expected << "\n" << testing::PrintToString(story);
+            ASSERT_TRUE(confirmed) << "the server never answered " << expected << " in\n"
+                                   << tail(server.history(), 3000) << "after\n"
+                                   << told();
         } else if (action < 33 && model.line().empty()) {
             server.type("wait 0.2\r");
             model.insert(U"wait 0.2");
@@ -353,9 +385,10 @@ TEST(OnScreen, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         } else {
             std::string keys;
             std::string names;
-            for (int typed = 1 + random() % 12; typed > 0; --typed, ++count.keys) {
+            for (int typed = 1 + random() % 12; typed > 0; --typed) {
+                ++count.keys;
                 if (chance(45)) {
-                    const std::u32string_view text = pick(texts);
+                    const std::u32string text = mark_alone(pick(texts));
                     keys += utf8(text);
                     model.insert(text);
                     names += str(" \"", utf8(text), "\"");
@@ -375,7 +408,8 @@ TEST(OnScreen, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         bool shown = false;
         for (int poll = 0; poll < 500 && !shown; ++poll) {
             seen = server.screen();
-            const std::string row = seen.cursor_row < static_cast<int>(seen.rows.size()) ? seen.rows[seen.cursor_row] : "";
+            const std::string row =
+                seen.cursor_row < static_cast<int>(seen.rows.size()) ? seen.rows[seen.cursor_row] : "";
             const bool nothing_below = static_cast<int>(seen.rows.size()) <= seen.cursor_row + 1;
             shown = nothing_below && row == expected.text && seen.cursor_column == expected.cursor;
             if (!shown && nothing_below && model.could_show({row, seen.cursor_column}, window.columns)) {
@@ -385,16 +419,16 @@ TEST(OnScreen, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
             if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(shown) << "in a window of " << window.rows << "×" << window.columns << " the row should be \""
-                           << expected.text << "\" with the cursor at column " << expected.cursor << ", but"
-                           << seen << "after, of round " << count.rounds << ":\n"
-                           << testing::PrintToString(story);
+                           << expected.text << "\" with the cursor at column " << expected.cursor << ", but" << seen
+                           << "after, of round " << count.rounds << ":\n"
+                           << told();
     }
     std::cout << "rounds " << count.rounds << ", keys " << count.keys << ", pastes " << count.pastes << ", resizes "
               << count.resizes << ", lines entered " << count.lines << ", rows drawn from another first character "
               << count.rescrolled << "\n";
-    server.type("\x15");
+    server.type("\x05\x15");
     server.type("\x04");
-    EXPECT_EQ(server.exit_code(), 0);
+    EXPECT_EQ(server.exit_code(), 0) << tail(server.history(), 2000);
 }
 
 }  // namespace
