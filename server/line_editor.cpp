@@ -403,6 +403,8 @@ LineEditor::Row LineEditor::row(int columns) {
 
     // The cursor's cell is in the window.
     std::size_t first = std::min(first_shown_, cursor);
+    while (first > 0 && first != all.prompt_size() && is_mark(all[first]))
+        --first;  // the line may have changed under it
     int before = 0;
     for (std::size_t at = first; at < cursor && before < width; at = all.next(at)) before += all.cells(at);
     if (before > width - 1) {
