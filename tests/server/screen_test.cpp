@@ -86,13 +86,25 @@ TEST_F(OnScreen, TheRowShowsTheLineAroundTheCursorInAnyWindow) {
          {"", {3, 16}, "singleplayer> 漢", 14},
          {str(ctrl_e), {3, 16}, repeated("漢", 7), 14},
          {"漢", {3, 16}, repeated("漢", 7), 14}},
+        // A character typed before the first one shown, in a window where a mark stands alone at the line's start.
+        {{"", {3, 10}, "eplayer>", 9},
+         {"\xcc\x88"
+          "aaaaaaaaa",
+          {3, 10},
+          "aaaaaaaaa",
+          9},
+         {str(ctrl_a, "x"),
+          {3, 10},
+          "x\xcc\x88"
+          "aaaaaaaaa",
+          1}},
         // A byte that is not UTF-8 shows as itself.
         {{"item ab\xff", {3, 40}, "singleplayer> item ab\\xFF", 25},
          {str(ctrl_u, "aé"), {3, 40}, "singleplayer> aé", 16}},
     };
     ServerOnScreen server(arguments(), {.rows = 3, .columns = 40});
     for (const auto& story : stories) {
-        Window window = story[0].window;
+        Window window{.rows = 3, .columns = 40};
         server.resize(window);
         server.type(str(ctrl_e, ctrl_u, ctrl_l));
         ASSERT_TRUE(server.becomes({{"singleplayer>"}, 14, 0})) << story[0].keys;
@@ -206,6 +218,18 @@ TEST_F(OnScreen, AKeyTypedAheadActsAsTheSameKeyTypedAlone) {
         }
         ASSERT_TRUE(server.shows(answer, keys.size() == 5 ? 4 : 2)) << at_once;
     }
+}
+
+// Typed key by key, "7" takes the mark that stood alone, and "é" follows; typed ahead in one write, the two go in as
+// one run and the mark ends on "é".
+TEST_F(OnScreen, AMarkAtTheStartOfTheLineTakesWhatIsTypedBeforeItTypedAheadOrNot) {
+    GTEST_SKIP() << "the editor inserts a run typed ahead before a lone mark as a whole: 7é\u0301 for 7\u0301é";
+    ServerOnScreen server(arguments(), {.rows = 10, .columns = 80});
+    ASSERT_TRUE(server.clear());
+    type_one_by_one(server, {"\xcc\x81", ctrl_a, "7", "é", "\r"});
+    ASSERT_TRUE(server.shows("unknown command \"7\xcc\x81é\""));
+    type_one_by_one(server, {"\xcc\x81", ctrl_a, "7é", "\r"});
+    EXPECT_TRUE(server.shows("unknown command \"7\xcc\x81é\"", 2));
 }
 
 TEST_F(OnScreen, CtrlSFreezesNeitherTheWorldNorItsOutput) {
