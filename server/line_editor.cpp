@@ -22,8 +22,13 @@ constexpr char32_t control(char letter) {
 
 // A code point that adds no cells and belongs to the character before it, such as a combining accent.
 bool is_mark(char32_t code) {
-    return !is_kept_byte(code) && !engine::is_control(code) && code != U'\t' &&
+    constexpr char32_t first_mark = 0x300;  // below it, only control characters take no cells
+    return code >= first_mark && !is_kept_byte(code) && !engine::is_control(code) && code != U'\t' &&
            wcwidth(static_cast<wchar_t>(code)) == 0;
+}
+
+constexpr bool is_ascii_printable(char32_t code) {
+    return code >= 0x20 && code < 0x7F;
 }
 
 // A code point that is drawn as an escape, since a terminal would not show it or would act on it.
@@ -73,6 +78,7 @@ public:
     // The cells of the character that begins here.
     int cells(std::size_t at) const {
         const char32_t code = (*this)[at];
+        if (is_ascii_printable(code)) return 1;
         if (is_kept_byte(code)) return 4;
         if (code < 0x20 || code == 0x7F) return 2;
         if (is_unprintable(code)) return code > 0xFFFF ? 10 : 6;
@@ -82,7 +88,9 @@ public:
     void draw(std::size_t at, std::string& text) const {
         const std::size_t end = next(at);
         const char32_t code = (*this)[at];
-        if (is_kept_byte(code)) {
+        if (is_ascii_printable(code) && end == at + 1) {
+            text += static_cast<char>(code);
+        } else if (is_kept_byte(code)) {
             text += "\\x";
             append_hex(text, code - first_kept_byte, 2);
         } else if (code < 0x20 || code == 0x7F) {
@@ -158,8 +166,10 @@ LineEditor::Outcome LineEditor::take_keys() {
     Outcome outcome = Outcome::none;
     while (outcome == Outcome::none) {
         std::optional<Key> key = keys_.next();
-        if (key && !std::exchange(literal_next_, false) && is_text(*key)) {
-            run += key->code == U'\t' ? U' ' : key->code;
+        // After Ctrl-V, the next character goes in as it is, a control character or a tab too.
+        const bool literal = key && std::exchange(literal_next_, false) && key->kind == Key::Kind::character;
+        if (literal || (key && is_text(*key))) {
+            run += key->code == U'\t' && !literal ? U' ' : key->code;
             continue;
         }
         if (!run.empty()) take_text(std::exchange(run, {}));
@@ -234,7 +244,7 @@ LineEditor::Outcome LineEditor::apply_control(char32_t code) {
             if (cursor_ > 0) erase(line.previous(cursor_), cursor_, false);
             break;
         case control('K'): erase(cursor_, line_.size(), true); break;
-        case control('U'): erase(0, cursor_, true); break;
+        case control('U'): erase(0, line_.size(), true); break;
         case control('W'): erase(previous_blank_word(cursor_), cursor_, true); break;
         case control('Y'): insert(std::u32string(killed_)); break;
         case control('L'): clear_screen_ = true; break;
@@ -402,7 +412,12 @@ LineEditor::Row LineEditor::row(int columns) {
         prompt.size() + (search_ && search_->match < history_.size() ? search_->offset : cursor_);
 
     // The cursor's cell is in the window.
-    std::size_t first = std::min(first_shown_, cursor);
+    std::size_t first = first_shown_;
+    if (first > cursor) {
+        int from_start = 0;
+        for (std::size_t at = 0; at < cursor && from_start < width; at = all.next(at)) from_start += all.cells(at);
+        first = from_start <= width - 1 ? 0 : cursor;
+    }
     while (first > 0 && first != all.prompt_size() && is_mark(all[first]))
         --first;  // the line may have changed under it
     int before = 0;
@@ -446,8 +461,10 @@ std::string LineEditor::show(Size size) {
     }
     std::string drawing = std::exchange(clear_screen_, false) ? std::string(clear_window) : hide(size);
     drawing += next.text;
-    drawing += '\r';
-    if (next.cursor > 0) drawing += "\x1b[" + std::to_string(next.cursor) + "C";
+    if (next.cursor < next.cells) {
+        drawing += '\r';
+        if (next.cursor > 0) drawing += "\x1b[" + std::to_string(next.cursor) + "C";
+    }
     drawn_ = std::move(next);
     drawn_columns_ = std::max(size.columns, 1);
     shown_ = true;
@@ -470,7 +487,7 @@ int LineEditor::rows_above_cursor(int columns) const {
         column += cells;
         drawn += cells;
     }
-    return row + (column >= width ? 1 : 0);
+    return row;  // behind a row that the line fills, the cursor stays at its end
 }
 
 std::string LineEditor::hide(Size size) {
@@ -492,10 +509,10 @@ std::string LineEditor::drop(Size size) {
 
 // The row gives way to the whole line, as a record of what was entered, and output goes on below it.
 LineEditor::Entered LineEditor::take_line(Size size) {
-    Entered entered{.screen = hide(size)};
+    Entered entered{.erase = hide(size)};
     const Characters all(prompt_, line_);
-    for (std::size_t at = 0; at < all.size(); at = all.next(at)) all.draw(at, entered.screen);
-    entered.screen += "\r\n";
+    for (std::size_t at = 0; at < all.size(); at = all.next(at)) all.draw(at, entered.record);
+    entered.record += '\n';
     entered.line = bytes_of(line_);
 
     if (entered.line.find_first_not_of(" \t") != std::string::npos) {

@@ -35,7 +35,8 @@ namespace orvane::server {
 // the cursor begins, or just behind the last character at the end of the line, and always inside the window.
 //
 // The first character shown is kept from one drawing to the next, and moves only as far as it must:
-// - back to the cursor's character, when the cursor has gone left of it;
+// - back to the cursor's character, when the cursor has gone left of it, or to the start of the prompt if the
+//   cursor's cell is in the window from there;
 // - forward to the first one with which the cursor's cell is in the window, when the cursor has gone past its right
 //   edge;
 // - back as far as the row then still ends at or before the right edge with the cursor's cell counted, so that no
@@ -69,7 +70,8 @@ public:
 
     struct Entered {
         std::string line;    // as it was typed, byte for byte
-        std::string screen;  // what to write in place of the row: the prompt and the whole line, and a line break
+        std::string erase;   // what takes the row off the screen
+        std::string record;  // the prompt and the whole line, and a line break, to stand above the output
     };
 
     // A line of more bytes than `longest_line` is kept only up to one byte past it, so that it is still refused as

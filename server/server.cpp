@@ -167,9 +167,7 @@ void Server::schedule_next_step() {
 // `quit` is answered last of all, after the players' leaving and with the outcome of the save. Then, however the
 // server stopped, one line on standard error says how, when, and whether the world was saved.
 bool Server::shut_down() {
-    const std::string cause = session_.quitting       ? "quit"
-                              : terminal_.must_stop() ? terminal_.stop_cause()
-                                                      : "the end of input";
+    const std::string cause = session_.quitting ? "quit" : terminal_.stop_cause();
     const std::optional<std::string> failure = engine_.stop();
     terminal_.drop_prompt();
     if (session_.quitting && !prompts_) {

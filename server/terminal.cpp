@@ -172,15 +172,20 @@ std::string Terminal::stop_cause() const {
     if (stopped_by_key_) return "Ctrl-C";
     if (hung_up_) return "a hang-up of the terminal";
     if (output_error_ == EINTR) return "output that nobody took";
-    return str("output that cannot be written (", std::generic_category().message(output_error_), ")");
+    if (output_error_ != 0) {
+        return str("output that cannot be written (", std::generic_category().message(output_error_), ")");
+    }
+    return "the end of input";
 }
 
 bool Terminal::take_interrupt() {
     if (!editor_) return false;
-    if (entered_.empty() && !editor_->input_ended() && is_ready(STDIN_FILENO, POLLIN)) read_keys();
-    // A line entered here runs first: the keys after it are typed ahead of its reply.
-    if (entered_.empty()) {
-        if (std::optional<std::string> line = take_keys(true)) entered_.push_back(std::move(*line));
+    if (!editor_->input_ended() && is_ready(STDIN_FILENO, POLLIN)) read_keys();
+    // Lines entered here run in turn, each shown once the reply before it is written.
+    while (!interrupted_) {
+        std::optional<LineEditor::Entered> entered = take_keys(true);
+        if (!entered) break;
+        entered_.push_back(std::move(*entered));
     }
     return std::exchange(interrupted_, false);
 }
@@ -227,8 +232,8 @@ void Terminal::suspend() {
     flush();
 }
 
-// Applies the keys that have come, and gives the line entered, if they enter one.
-std::optional<std::string> Terminal::take_keys(bool during_command) {
+// Applies the keys that have come, and gives the line entered, if they enter one, with its row off the screen.
+std::optional<LineEditor::Entered> Terminal::take_keys(bool during_command) {
     for (;;) {
         editor_->begin(prompt_);
         switch (editor_->take_keys()) {
@@ -236,8 +241,8 @@ std::optional<std::string> Terminal::take_keys(bool during_command) {
             case LineEditor::Outcome::ended: return std::nullopt;
             case LineEditor::Outcome::entered: {
                 LineEditor::Entered entered = editor_->take_line(window_size());
-                output_ += entered.screen;
-                return std::move(entered.line);
+                output_ += entered.erase;
+                return entered;
             }
             case LineEditor::Outcome::dropped:
                 if (!during_command) break;
@@ -258,7 +263,10 @@ void Terminal::sleep_until(Clock::time_point deadline) {
             await(no_file, 0, deadline);
             continue;
         }
-        if (std::optional<std::string> line = take_keys(true)) entered_.push_back(std::move(*line));
+        if (std::optional<LineEditor::Entered> entered = take_keys(true)) {
+            output_ += std::exchange(entered->record, {});
+            entered_.push_back(std::move(*entered));
+        }
         flush();
         if (!interrupted_ && !editor_->has_keys() && await(STDIN_FILENO, POLLIN, deadline) == Waited::input) {
             read_keys();
@@ -268,9 +276,10 @@ void Terminal::sleep_until(Clock::time_point deadline) {
 
 std::optional<std::string> Terminal::read_line(Clock::time_point deadline) {
     if (editor_ && !entered_.empty()) {
-        std::string line = std::move(entered_.front());
+        LineEditor::Entered entered = std::move(entered_.front());
         entered_.pop_front();
-        return line;
+        write(entered.record);
+        return std::move(entered.line);
     }
     flush();
     if (editor_) return read_typed_line(deadline);
@@ -289,7 +298,10 @@ bool Terminal::input_ended() const {
 // As far as the line has been typed by the deadline.
 std::optional<std::string> Terminal::read_typed_line(Clock::time_point deadline) {
     for (;;) {
-        if (std::optional<std::string> line = take_keys(false)) return line;
+        if (std::optional<LineEditor::Entered> entered = take_keys(false)) {
+            output_ += entered->record;
+            return std::move(entered->line);
+        }
         if (must_stop() || editor_->input_ended()) return std::nullopt;
         flush();
         if (editor_->has_keys()) continue;

@@ -39,7 +39,7 @@ public:
     bool must_stop() const;
     // Nobody is left to read the output: SIGHUP came, or the terminal has hung up.
     bool hung_up() const;
-    // What made the server stop, once must_stop(): such as "SIGTERM" or "Ctrl-C".
+    // What made the server stop, once must_stop() or input_ended(): such as "SIGTERM", "Ctrl-C" or "the end of input".
     std::string stop_cause() const;
 
     // Where lines are edited, whether Ctrl-C has come since the last time, while a command ran; so taken, it does not
@@ -81,7 +81,7 @@ private:
     void leave_raw_mode();
     LineEditor::Size window_size() const;
 
-    std::optional<std::string> take_keys(bool during_command);
+    std::optional<LineEditor::Entered> take_keys(bool during_command);
     std::optional<std::string> read_typed_line(Clock::time_point deadline);
     void read_keys();
     void write_pending();
@@ -104,11 +104,11 @@ private:
     bool errors_to_terminal_ = false;
     std::optional<termios> own_mode_;  // the terminal's, given back at the end and around a stop
     std::string prompt_;
-    std::deque<std::string> entered_;  // while a command ran
-    std::size_t pending_ = 0;          // of output_, from the front, taken by the terminal already
-    std::size_t dropped_ = 0;          // bytes of output past the bound
-    bool interrupted_ = false;         // Ctrl-C while a command ran
-    bool stopped_by_key_ = false;      // Ctrl-C at an empty prompt
+    std::deque<LineEditor::Entered> entered_;  // while a command ran, with the record still to write
+    std::size_t pending_ = 0;                  // of output_, from the front, taken by the terminal already
+    std::size_t dropped_ = 0;                  // bytes of output past the bound
+    bool interrupted_ = false;                 // Ctrl-C while a command ran
+    bool stopped_by_key_ = false;              // Ctrl-C at an empty prompt
     bool hung_up_ = false;
 };
 

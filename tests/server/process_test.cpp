@@ -2,6 +2,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,6 +31,13 @@ Words replies_in(std::string_view output) {
     return replies;
 }
 
+// The line that ends every run on standard error: how it stopped, when by the wall clock, and where it saved.
+testing::Matcher<std::string> closing_line(std::string_view cause, std::string_view saved) {
+    return testing::MatchesRegex(str("orvane: stopped by ", cause,
+                                     " at [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} [+-][0-9]{4}, ",
+                                     saved));
+}
+
 class ServerProgram : public testing::Test {
 protected:
     std::string world() const { return folder_.path() + "/world"; }
@@ -49,6 +57,15 @@ protected:
     static void make_change(ServerProcess& server) {
         server.send("join ann\ngive default:mese 7\n");
         server.read_until("given");
+    }
+
+    std::string saved() const { return str("and saved the world in ", world()); }
+
+    // What a run wrote to standard error before its closing line, which says that it stopped so and saved.
+    std::string errors_before_closing(const ServerProcess::Ending& ending, std::string_view cause) const {
+        const std::size_t last = ending.errors.rfind('\n', ending.errors.size() - 2) + 1;
+        EXPECT_THAT(ending.errors.substr(last), closing_line(cause, saved() + "\n"));
+        return ending.errors.substr(0, last);
     }
 
     void expect_change_saved() const {
@@ -113,18 +130,23 @@ TEST_F(ServerProgram, QuitIsAnsweredLastAndEndsTheInput) {
     const auto ending = server.await_exit();
     EXPECT_EQ(ending.exit_code, 0);
     EXPECT_THAT(ending.output, testing::EndsWith("{\"ok\":true}\n"));
+    EXPECT_EQ(errors_before_closing(ending, "quit"), "");
     expect_change_saved();
 }
 
 TEST_F(ServerProgram, ASignalSavesAndExitsAlsoDuringAWait) {
     for (const Words& mode : {Words{"--json", "--stepped"}, Words{"--json"}}) {
-        for (const auto& [signal, line] : {std::pair{SIGINT, ""}, {SIGTERM, "wait 1e9\n"}}) {
+        for (const auto& [signal, line, name] :
+             {std::tuple{SIGINT, "", "SIGINT"}, {SIGTERM, "wait 1e9\n", "SIGTERM"}, {SIGHUP, "", "SIGHUP"}}) {
+            SCOPED_TRACE(name);
             ServerProcess server(small_world(mode));
             make_change(server);
             server.send(str("status\n", line));
             server.read_until("timeofday");
             server.signal(signal);
-            EXPECT_EQ(server.await_exit().exit_code, 0);
+            const auto ending = server.await_exit();
+            EXPECT_EQ(ending.exit_code, 0);
+            EXPECT_EQ(errors_before_closing(ending, name), "");
             expect_change_saved();
         }
     }
@@ -135,7 +157,9 @@ TEST_F(ServerProgram, ItSavesAndStopsWhenNobodyReadsItsOutput) {
     make_change(server);
     server.close_output();
     server.send("status\n");
-    expect_refusal(server.await_exit(), "output");
+    const auto ending = server.await_exit();
+    expect_refusal(ending, "output");
+    EXPECT_THAT(ending.errors, closing_line("output that cannot be written \\(Broken pipe\\)", saved() + "\n"));
     expect_change_saved();
 }
 
@@ -184,7 +208,7 @@ TEST_F(ServerProgram, AWorldThatExistsSaysOnceWhenItKeepsAnotherSeedOrTerrain) {
         options.insert(options.end(), {"--world", world(), "--stepped", "--json"});
         const auto ending = run(options, "quit\n");
         EXPECT_EQ(ending.exit_code, 0);
-        return ending.errors;
+        return errors_before_closing(ending, "quit");
     };
     ASSERT_EQ(errors_with({"--seed", "-5", "--terrain", "flat"}), "");
     const std::pair<Words, std::string> cases[] = {
@@ -219,7 +243,7 @@ TEST_F(ServerProgram, ASettingThatNothingReadsIsNamed) {
         arguments.insert(arguments.end(), {"--stepped", "--json"});
         const auto ending = run(small_world(arguments), "status\n");
         EXPECT_EQ(ending.exit_code, 0);
-        EXPECT_EQ(ending.errors, errors);
+        EXPECT_EQ(errors_before_closing(ending, "the end of input"), errors);
         EXPECT_THAT(replies_in(ending.output), ElementsAre(HasSubstr(R"("errors":0)")));
     }
 }
@@ -249,7 +273,8 @@ TEST_F(ServerProgram, WhatTheOperatorMustKnowOfTheWorldGoesToStandardError) {
                 ElementsAre(AllOf(StartsWith(str("orvane: ", world(), " did not stop cleanly")),
                                   testing::EndsWith(" at game time 11 s")),
                             AllOf(StartsWith("orvane: cannot load the chunk from (-32,-32,-32)"),
-                                  HasSubstr(str("block at (0,0,0) in ", world(), "/world.sqlite is damaged")))));
+                                  HasSubstr(str("block at (0,0,0) in ", world(), "/world.sqlite is damaged"))),
+                            closing_line("the end of input", saved())));
     EXPECT_THAT(ending.output, HasSubstr(R"("damaged":1)"));
 }
 

@@ -67,8 +67,8 @@ TEST_F(OnScreen, TheRowShowsTheLineAroundTheCursorInAnyWindow) {
         {{"give default:dirt 3", {3, 40}, "singleplayer> give default:dirt 3", 33}},
         // Editing in the middle of a long line.
         {{"give default:dirt 3", {3, 16}, " default:dirt 3", 15},
-         {str(ctrl_a), {3, 16}, "give default:dir", 0},
-         {str(alt_f, alt_f, "X"), {3, 16}, "give defaultX:di", 13},
+         {str(ctrl_a), {3, 16}, "singleplayer> gi", 14},
+         {str(alt_f, alt_f, "X"), {3, 16}, "r> give defaultX", 15},
          {str(ctrl_e), {3, 16}, "defaultX:dirt 3", 15}},
         // A wide character that would cross the right edge is left out, and its cell stays blank.
         {{"give 漢漢漢漢漢", {3, 16}, "give 漢漢漢漢漢", 15},
@@ -286,7 +286,7 @@ TEST_F(OnScreen, WideCharactersInANarrowWindowAreDrawnWhereTheyAre) {
         int column;
     } steps[] = {
         {"ve \"default:dirt 1 0 34-rdfQ#);(伂m0$", "34-rdfQ#);(伂m0$", 16},
-        {str(ctrl_a), "ve \"default:dirt", 0},
+        {str(ctrl_a), "singleplayer> ve", 14},
         {"亭w@uP伛N @‹PY亇", "亭w@uP伛N @‹PY亇v", 16},
         {str(backspace), "亭w@uP伛N @‹PYve", 14},
         {str(ctrl_f), "亭w@uP伛N @‹PYve", 15},

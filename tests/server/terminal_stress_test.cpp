@@ -142,7 +142,9 @@ public:
         for (std::size_t index = 0; index < all.size(); ++index) {
             if (all[index].start == prompt_.size() + cursor_) at_cursor = index;
         }
-        std::size_t first = std::min(first_, at_cursor);
+        // Left of the first one shown, the cursor takes the row back to the prompt when it fits from there.
+        std::size_t first = first_;
+        if (first > at_cursor) first = cells(all, 0, at_cursor) <= width - 1 ? 0 : at_cursor;
         int before = cells(all, first, at_cursor);
         if (before >= width) {
             for (first = at_cursor, before = 0; first > 0 && before + all[first - 1].cells <= width - 1; --first) {

@@ -94,7 +94,7 @@ TEST_F(OnATerminal, CtrlCDropsATypedLineEndsAWaitAndAtThePromptSavesAndQuits) {
         server.type("status\r");
         ASSERT_TRUE(server.shows("timeofday")) << server.screen();
         server.type(ctrl_c);
-        EXPECT_TRUE(server.shows(str("Saved the world in ", world(), "\r\n"))) << server.screen();
+        EXPECT_TRUE(server.shows(str("saved the world in ", world(), "\r\n"))) << server.screen();
         EXPECT_EQ(server.exit_code(), 0);
     }
     ServerProcess piped(arguments({"--json"}));
