@@ -68,7 +68,7 @@ TEST_F(OnScreen, TheRowShowsTheLineAroundTheCursorInAnyWindow) {
         // Editing in the middle of a long line.
         {{"give default:dirt 3", {3, 16}, " default:dirt 3", 15},
          {str(ctrl_a), {3, 16}, "singleplayer> gi", 14},
-         {str(alt_f, alt_f, "X"), {3, 16}, "r> give defaultX", 15},
+         {str(alt_f, alt_f, "X"), {3, 16}, "> give defaultX:", 15},
          {str(ctrl_e), {3, 16}, "defaultX:dirt 3", 15}},
         // A wide character that would cross the right edge is left out, and its cell stays blank.
         {{"give 漢漢漢漢漢", {3, 16}, "give 漢漢漢漢漢", 15},
@@ -203,7 +203,9 @@ TEST_F(OnScreen, AKeyTypedAheadActsAsTheSameKeyTypedAlone) {
         {{"item ", ctrl_v, "abcdef", "\r"}, "no such item: \"abcdef\""},
         {{"item ", "\x18", "abcdef", "\r"}, "no such item: \"abcdef\""},
         {{"item xyz1", "\r", ctrl_r, "xyz", "\r"}, "no such item: \"xyz1\""},
-        {{"item ab", left, "\xcc\x81", "\r"}, "no such item: \"áb\""},
+        {{"item ab", left, "\xcc\x81", "\r"},
+         "no such item: \"a\xcc\x81"
+         "b\""},
     };
     ServerOnScreen server(arguments(), {.rows = 10, .columns = 80});
     ASSERT_TRUE(server.clear());

@@ -116,6 +116,7 @@ std::string ServerOnScreen::tmux(std::vector<std::string> arguments) const {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t id = 0;
     check(posix_spawnp(&id, "tmux", &actions, nullptr, argv.data(), envp.data()) == 0, "cannot run tmux");
     posix_spawn_file_actions_destroy(&actions);
@@ -202,16 +203,21 @@ testing::AssertionResult ServerOnScreen::clear() {
     return testing::AssertionFailure() << "Ctrl-L leaves" << seen;
 }
 
+// The emulator knows how the program ended once it has waited for it, which may be a while after the program closed
+// the terminal: "0 " for an exit code, " 11" for a signal.
+std::string ServerOnScreen::ending() const {
+    const std::string how = tmux({"display-message", "-p", "#{pane_dead_status} #{pane_dead_signal}"});
+    return how == " \n" ? "" : how;
+}
+
 bool ServerOnScreen::has_ended() const {
-    return tmux({"display-message", "-p", "#{pane_dead}"}) == "1\n";
+    return !ending().empty();
 }
 
 int ServerOnScreen::exit_code() const {
-    if (!poll_until([&] { return has_ended(); }, 60s)) return -2;
-    // The emulator learns of the exit a moment after it sees the terminal closed; no status then means a signal.
-    std::string status;
-    poll_until([&] { return (status = tmux({"display-message", "-p", "#{pane_dead_status}"})) != "\n"; }, 2s);
-    return status == "\n" ? -1 : std::atoi(status.c_str());
+    if (!poll_until([&] { return has_ended(); }, 60s)) return -1000;
+    const std::string how = ending();
+    return how.starts_with(' ') ? -std::atoi(how.c_str()) : std::atoi(how.c_str());
 }
 
 pid_t ServerOnScreen::process() const {

@@ -52,7 +52,7 @@ public:
     // Clears the window with Ctrl-L and waits until it shows the prompt's row alone.
     testing::AssertionResult clear();
 
-    // The program's exit code once it has ended, -1 if a signal ended it, at most within a minute.
+    // The program's exit code once it has ended, minus the signal's number if one killed it, at most within a minute.
     int exit_code() const;
     bool has_ended() const;
     pid_t process() const;
@@ -63,6 +63,8 @@ public:
     std::string tmux(std::vector<std::string> arguments) const;
 
 private:
+    std::string ending() const;
+
     TemporaryFolder folder_;
     std::string socket_;
 };

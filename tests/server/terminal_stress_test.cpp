@@ -93,7 +93,7 @@ public:
         if (cursor_ < line_.size()) erase(cursor_, next(cursor_), false);
     }
     void kill_to_end() { erase(cursor_, line_.size(), true); }
-    void kill_to_start() { erase(0, cursor_, true); }
+    void kill_line() { erase(0, line_.size(), true); }
     void kill_word() {
         std::size_t from = cursor_;
         while (from > 0 && line_[previous(from)] == U' ') from = previous(from);
@@ -267,11 +267,13 @@ constexpr Key editing_keys[] = {
      "\x1b"
      "f",
      &LineModel::word_right},
+    {"Ctrl-Left", "\x1b[1;5D", &LineModel::word_left},
+    {"Ctrl-Right", "\x1b[1;5C", &LineModel::word_right},
     {"Backspace", "\x7f", &LineModel::backspace},
     {"Ctrl-H", "\x08", &LineModel::backspace},
     {"Delete", "\x1b[3~", &LineModel::delete_},
     {"Ctrl-K", "\x0b", &LineModel::kill_to_end},
-    {"Ctrl-U", "\x15", &LineModel::kill_to_start},
+    {"Ctrl-U", "\x15", &LineModel::kill_line},
     {"Ctrl-W", "\x17", &LineModel::kill_word},
     {"Ctrl-Y", "\x19", &LineModel::yank},
     {"Up", "\x1b[A", &LineModel::older},
@@ -428,9 +430,10 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
     std::cout << "rounds " << count.rounds << ", keys " << count.keys << ", pastes " << count.pastes << ", resizes "
               << count.resizes << ", lines entered " << count.lines << ", rows drawn from another first character "
               << count.rescrolled << "\n";
-    server.type("\x05\x15");
+    server.type("\x15");
     server.type("\x04");
-    EXPECT_EQ(server.exit_code(), 0) << tail(server.history(), 2000);
+    EXPECT_EQ(server.exit_code(), 0) << tail(server.history(), 2000) << server.screen() << window.rows << "×"
+                                     << window.columns;
 }
 
 }  // namespace
