@@ -121,6 +121,32 @@ TEST_F(OnScreen, TheRowShowsTheLineAroundTheCursorInAnyWindow) {
     }
 }
 
+// The terminal cuts a row that no longer fits into several, and joins them again when the window widens; the rows
+// above stay as the terminal has them.
+TEST_F(OnScreen, AResizeDrawsTheRowAgainWholeBelowTheOutput) {
+    ServerOnScreen server(arguments(), {.rows = 6, .columns = 24});
+    ASSERT_TRUE(server.clear());
+    server.type("wait 0\rgive default:dirt 3");
+    ASSERT_TRUE(server.becomes({{"singleplayer> wait 0", "ok", "er> give default:dirt 3"}, 23, 2}));
+    server.resize({.rows = 6, .columns = 12});
+    EXPECT_TRUE(server.becomes({{"singleplayer", "> wait 0", "ok", "ault:dirt 3"}, 11, 3}));
+    server.resize({.rows = 6, .columns = 40});
+    EXPECT_TRUE(server.becomes({{"singleplayer> wait 0", "ok", "singleplayer> give default:dirt 3"}, 33, 2}));
+    server.resize({.rows = 1, .columns = 1});
+    EXPECT_TRUE(server.becomes({{}, 0, 0}));
+    // What went out of the window at 1×1 comes back as the terminal kept it; the row is drawn whole below it.
+    server.resize({.rows = 6, .columns = 40});
+    Screen seen;
+    for (int poll = 0; poll < 1000 && !(seen = server.screen()).rows.empty() &&
+                       seen.rows.back() != "singleplayer> give default:dirt 3";
+         ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(static_cast<int>(seen.rows.size()) - 1, seen.cursor_row) << seen;
+    EXPECT_EQ(seen.rows.back(), "singleplayer> give default:dirt 3") << seen;
+    EXPECT_EQ(seen.cursor_column, 33) << seen;
+}
+
 TEST_F(OnScreen, AWholeLineOfWideCharactersPastedInASmallPaneIsEditedAndEntered) {
     ServerOnScreen server(arguments(), {.rows = 3, .columns = 16});
     ASSERT_TRUE(server.clear());

@@ -424,7 +424,8 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         }
         ASSERT_TRUE(shown) << "in a window of " << window.rows << "×" << window.columns << " the row should be \""
                            << expected.text << "\" with the cursor at column " << expected.cursor << ", but" << seen
-                           << "after, of round " << count.rounds << ":\n"
+                           << "below\n"
+                           << tail(server.history(), 1500) << "\nafter, of round " << count.rounds << ":\n"
                            << told();
     }
     std::cout << "rounds " << count.rounds << ", keys " << count.keys << ", pastes " << count.pastes << ", resizes "
