@@ -121,24 +121,24 @@ TEST_F(OnScreen, TheRowShowsTheLineAroundTheCursorInAnyWindow) {
     }
 }
 
-// The terminal cuts a row that no longer fits into several, and joins them again when the window widens; the rows
-// above stay as the terminal has them.
+// The terminal cuts a row that no longer fits into several, scrolling the rows above out of the window as it needs;
+// the editor takes away every piece of the row that is still in the window.
 TEST_F(OnScreen, AResizeDrawsTheRowAgainWholeBelowTheOutput) {
     ServerOnScreen server(arguments(), {.rows = 6, .columns = 24});
     ASSERT_TRUE(server.clear());
     server.type("wait 0\rgive default:dirt 3");
     ASSERT_TRUE(server.becomes({{"singleplayer> wait 0", "ok", "er> give default:dirt 3"}, 23, 2}));
     server.resize({.rows = 6, .columns = 12});
-    EXPECT_TRUE(server.becomes({{"singleplayer", "> wait 0", "ok", "ault:dirt 3"}, 11, 3}));
+    EXPECT_TRUE(server.becomes({{"ok", "ault:dirt 3"}, 11, 1}));
     server.resize({.rows = 6, .columns = 40});
-    EXPECT_TRUE(server.becomes({{"singleplayer> wait 0", "ok", "singleplayer> give default:dirt 3"}, 33, 2}));
+    EXPECT_TRUE(server.becomes({{"ok", "singleplayer> give default:dirt 3"}, 33, 1}));
     server.resize({.rows = 1, .columns = 1});
     EXPECT_TRUE(server.becomes({{}, 0, 0}));
     // What went out of the window at 1×1 comes back as the terminal kept it; the row is drawn whole below it.
     server.resize({.rows = 6, .columns = 40});
     Screen seen;
-    for (int poll = 0; poll < 1000 && !(seen = server.screen()).rows.empty() &&
-                       seen.rows.back() != "singleplayer> give default:dirt 3";
+    for (int poll = 0; poll < 1000 && ((seen = server.screen()).rows.empty() ||
+                                       seen.rows.back() != "singleplayer> give default:dirt 3");
          ++poll) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -158,7 +158,7 @@ TEST_F(OnScreen, AWholeLineOfWideCharactersPastedInASmallPaneIsEditedAndEntered)
     server.type("\r");
     EXPECT_TRUE(server.shows(str("param: \"", repeated("漢", 41), "\"")));
     server.type(str(ctrl_d));
-    EXPECT_EQ(server.exit_code(), 0);
+    EXPECT_EQ(server.exit_code(), 0) << server.screen() << server.history();
 }
 
 // Output comes above the row, which stays on the bottom with what has been typed.

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -95,6 +97,7 @@ ServerOnScreen::ServerOnScreen(std::vector<std::string> arguments, Window window
                                "-y",
                                str(window.rows)});
     tmux(start);
+    process_ = std::atoi(tmux({"display-message", "-p", "#{pane_pid}"}).c_str());
 }
 
 ServerOnScreen::~ServerOnScreen() {
@@ -204,24 +207,28 @@ testing::AssertionResult ServerOnScreen::clear() {
 }
 
 // The emulator knows how the program ended once it has waited for it, which may be a while after the program closed
-// the terminal: "0 " for an exit code, " 11" for a signal.
-std::string ServerOnScreen::ending() const {
+// the terminal, and now and then not at all: the process's own record then says it.
+std::optional<int> ServerOnScreen::ending() const {
     const std::string how = tmux({"display-message", "-p", "#{pane_dead_status} #{pane_dead_signal}"});
-    return how == " \n" ? "" : how;
+    if (how != " \n" && !how.empty()) return how.starts_with(' ') ? -std::atoi(how.c_str()) : std::atoi(how.c_str());
+    std::ifstream record(str("/proc/", process_, "/stat"));
+    std::string fields((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
+    std::istringstream after_name(fields.substr(std::min(fields.rfind(')') + 2, fields.size())));
+    std::string state, field;
+    after_name >> state;
+    if (state != "Z") return std::nullopt;
+    for (int index = 4; index <= 52; ++index) after_name >> field;  // the status as waitpid() would give it
+    const int status = std::atoi(field.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 bool ServerOnScreen::has_ended() const {
-    return !ending().empty();
+    return ending().has_value();
 }
 
 int ServerOnScreen::exit_code() const {
-    if (!poll_until([&] { return has_ended(); }, 60s)) return -1000;
-    const std::string how = ending();
-    return how.starts_with(' ') ? -std::atoi(how.c_str()) : std::atoi(how.c_str());
-}
-
-pid_t ServerOnScreen::process() const {
-    return std::atoi(tmux({"display-message", "-p", "#{pane_pid}"}).c_str());
+    std::optional<int> code;
+    return poll_until([&] { return (code = ending()).has_value(); }, 60s) ? *code : -1000;
 }
 
 void ServerOnScreen::close() {

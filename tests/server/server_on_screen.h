@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -55,7 +56,6 @@ public:
     // The program's exit code once it has ended, minus the signal's number if one killed it, at most within a minute.
     int exit_code() const;
     bool has_ended() const;
-    pid_t process() const;
 
     // Takes the terminal away, as closing its window does.
     void close();
@@ -63,10 +63,11 @@ public:
     std::string tmux(std::vector<std::string> arguments) const;
 
 private:
-    std::string ending() const;
+    std::optional<int> ending() const;
 
     TemporaryFolder folder_;
     std::string socket_;
+    pid_t process_ = 0;
 };
 
 }  // namespace orvane::test

@@ -424,7 +424,9 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         }
         ASSERT_TRUE(shown) << "in a window of " << window.rows << "×" << window.columns << " the row should be \""
                            << expected.text << "\" with the cursor at column " << expected.cursor << ", but" << seen
-                           << "below\n"
+                           << "(the emulator says: "
+                           << server.tmux({"list-panes", "-F", "#{pane_dead} #{pane_dead_status} #{pane_dead_signal}"})
+                           << ") below\n"
                            << tail(server.history(), 1500) << "\nafter, of round " << count.rounds << ":\n"
                            << told();
     }
