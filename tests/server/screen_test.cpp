@@ -158,7 +158,7 @@ TEST_F(OnScreen, AWholeLineOfWideCharactersPastedInASmallPaneIsEditedAndEntered)
     server.type("\r");
     EXPECT_TRUE(server.shows(str("param: \"", repeated("漢", 41), "\"")));
     server.type(str(ctrl_d));
-    EXPECT_EQ(server.exit_code(), 0) << server.screen() << server.history();
+    EXPECT_EQ(server.exit_code(), 0);
 }
 
 // Output comes above the row, which stays on the bottom with what has been typed.
