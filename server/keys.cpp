@@ -77,6 +77,15 @@ void decode(std::string_view bytes, std::u32string& characters) {
     }
 }
 
+std::size_t character_at(std::string_view bytes, std::size_t byte) {
+    std::size_t index = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++index) {
+        at += first_of(bytes.substr(at), true)->size;
+        if (at > byte) return index;
+    }
+    return index;
+}
+
 void encode(std::u32string_view characters, std::string& bytes) {
     for (const char32_t code : characters) {
         if (is_kept_byte(code)) {

@@ -19,6 +19,8 @@ void decode(std::string_view bytes, std::u32string& characters);
 // Gives those characters back as the bytes they came from.
 void encode(std::u32string_view characters, std::string& bytes);
 std::size_t encoded_size(std::u32string_view characters);
+// The index of the character that the byte at `byte` belongs to.
+std::size_t character_at(std::string_view bytes, std::size_t byte);
 
 // One key as a terminal sends it in raw mode.
 struct Key {

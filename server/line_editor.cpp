@@ -23,7 +23,7 @@ constexpr char32_t control(char letter) {
 // A code point that adds no cells and belongs to the character before it, such as a combining accent.
 bool is_mark(char32_t code) {
     constexpr char32_t first_mark = 0x300;  // below it, only control characters take no cells
-    return code >= first_mark && !is_kept_byte(code) && !engine::is_control(code) && code != U'\t' &&
+    return code >= first_mark && !is_kept_byte(code) && !engine::is_control(code) &&
            wcwidth(static_cast<wchar_t>(code)) == 0;
 }
 
@@ -222,23 +222,22 @@ LineEditor::Outcome LineEditor::apply(const Key& key) {
 
 // The keys of a shell's editor; those bound to nothing here, such as Ctrl-S, Ctrl-Q and Ctrl-\, do nothing.
 LineEditor::Outcome LineEditor::apply_control(char32_t code) {
+    using enum Key::Kind;
     const Characters line({}, line_);
-    const Key::Kind moves[] = {Key::Kind::home,  Key::Kind::left, Key::Kind::end,
-                               Key::Kind::right, Key::Kind::up,   Key::Kind::down};
     switch (code) {
-        case control('A'): return apply({.kind = moves[0]});
-        case control('B'): return apply({.kind = moves[1]});
-        case control('E'): return apply({.kind = moves[2]});
-        case control('F'): return apply({.kind = moves[3]});
-        case control('P'): return apply({.kind = moves[4]});
-        case control('N'): return apply({.kind = moves[5]});
+        case control('A'): return apply({.kind = home});
+        case control('B'): return apply({.kind = left});
+        case control('E'): return apply({.kind = end});
+        case control('F'): return apply({.kind = right});
+        case control('P'): return apply({.kind = up});
+        case control('N'): return apply({.kind = down});
         case control('C'):
             if (!holds_text()) return Outcome::interrupted;
             clear_line();
             return Outcome::dropped;
         case control('D'):
             if (line_.empty()) return Outcome::ended;
-            return apply({.kind = Key::Kind::delete_});
+            return apply({.kind = delete_});
         case control('H'):
         case 0x7F:
             if (cursor_ > 0) erase(line.previous(cursor_), cursor_, false);
@@ -267,7 +266,7 @@ void LineEditor::insert(std::u32string_view text) {
     line_bytes_ += encoded_size(text);
     line_.insert(cursor_, text);
     cursor_ += text.size();
-    // Marks typed before a mark that stood alone make it theirs.
+    // A character typed before a mark that stood alone takes the mark as its own.
     while (cursor_ < line_.size() && cursor_ > 0 && is_mark(line_[cursor_])) ++cursor_;
 }
 
@@ -343,8 +342,12 @@ void LineEditor::search_from(std::size_t before) {
     const std::string query = bytes_of(search_->query);
     for (std::size_t entry = before; entry-- > 0;) {
         if (const std::size_t found = history_[entry].find(query); found != std::string::npos) {
+            // A match that begins inside a character, on a byte of it or on its mark, stands at that character.
+            const std::u32string line = characters_of(history_[entry]);
+            std::size_t offset = character_at(history_[entry], found);
+            while (offset > 0 && offset < line.size() && is_mark(line[offset])) --offset;
             search_->match = entry;
-            search_->offset = characters_of(std::string_view(history_[entry]).substr(0, found)).size();
+            search_->offset = offset;
             search_->failed = false;
             return;
         }

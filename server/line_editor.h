@@ -22,10 +22,14 @@ namespace orvane::server {
 //
 // How the line is drawn
 // ---------------------
-// The prompt and the line are drawn on one row, which never wraps, in any window from 1×1 up. A row that never wraps
-// is one that a terminal leaves as it is when the window widens, and cuts into rows of the new width, in order, when
-// it narrows; the editor reckons with that, so that it can always take its row off the screen exactly and draw it
-// again whole, and the output above it stays as it was. A drawing costs the window's width, not the line's length.
+// The prompt and the line are drawn on one row, which never wraps, in any window from 1×1 up; rows around the cursor
+// would be rows that a terminal joins again when the window widens, each in its own way. A row that never wraps is
+// one that a terminal leaves as it is when the window widens, and cuts into rows of the new width when it narrows: in
+// order, a wide character that no longer fits at the end of a row going whole to the next, and the cursor going with
+// its cell, or staying at the end of a row that the line fills. The editor reckons with that, so that it takes its row
+// off the screen exactly at any size, never above the window's top, and draws it again whole, and the output above
+// it stays as it was. A drawing costs the window's width, not the line's length. An entered line is written whole,
+// as text that wraps, to stand above its reply.
 //
 // Each character takes cells: as many as wcwidth() gives for its code point, at least one; a combining mark at the
 // start of the line shows behind a blank; a control character as ^X, or as \u0080 to \u009F; a code point that cannot

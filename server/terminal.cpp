@@ -78,7 +78,7 @@ int open_without_waiting() {
 }
 
 std::string dropped_line(std::size_t bytes) {
-    return str("[", bytes, " bytes of output dropped: the terminal took none of it for too long]\n");
+    return str("[", bytes, " bytes of output dropped, since the terminal did not take them in time]\n");
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ bool Terminal::take_interrupt() {
 // terminal is written as it takes it, whatever the caller waits for.
 Terminal::Waited Terminal::await(int file, short events, Clock::time_point deadline) {
     for (;;) {
-        const bool writing = editor_ && pending_ < output_.size();
+        const bool writing = editor_ && written_ < output_.size();
         pollfd watched[] = {{file, events, 0}, {signals_, POLLIN, 0}, {writing ? terminal_ : no_file, POLLOUT, 0}};
         const int ready = poll(watched, std::size(watched), milliseconds_until(deadline));
         if (ready > 0 && watched[1].revents != 0) {
@@ -353,20 +353,20 @@ void Terminal::write(std::string_view text) {
         if (output_.size() >= piece_size) flush();
         return;
     }
-    if (output_.size() - pending_ + text.size() > output_bound) {
+    if (output_.size() - written_ + text.size() > output_bound) {
         dropped_ += text.size();
         return;
     }
     output_ += editor_->hide(window_size());
     output_ += text;
-    if (output_.size() - pending_ >= piece_size) write_pending();
+    if (output_.size() - written_ >= piece_size) write_pending();
 }
 
 // Where lines are edited, the line is drawn once the terminal has taken all that came before it.
 void Terminal::flush() {
     if (!editor_) return write_out();
     write_pending();
-    if (pending_ < output_.size() || output_error_ != 0) return;
+    if (written_ < output_.size() || output_error_ != 0) return;
     if (dropped_ > 0) {
         output_ += editor_->hide(window_size());
         output_ += dropped_line(std::exchange(dropped_, 0));
@@ -398,10 +398,10 @@ void Terminal::write_error(std::string_view text) {
 
 // As much as the terminal takes now. After a hang-up, nothing can be written, and nobody is there to miss it.
 void Terminal::write_pending() {
-    while (pending_ < output_.size() && output_error_ == 0) {
-        const ssize_t written = ::write(terminal_, output_.data() + pending_, output_.size() - pending_);
+    while (written_ < output_.size() && output_error_ == 0) {
+        const ssize_t written = ::write(terminal_, output_.data() + written_, output_.size() - written_);
         if (written >= 0) {
-            pending_ += written;
+            written_ += written;
         } else if (errno == EAGAIN) {
             break;
         } else if (errno != EINTR) {
@@ -409,23 +409,23 @@ void Terminal::write_pending() {
             output_error_ = errno;
         }
     }
-    if (pending_ == output_.size() || output_error_ != 0) {
+    if (written_ == output_.size() || output_error_ != 0) {
         output_.clear();
-        pending_ = 0;
-    } else if (pending_ >= piece_size && pending_ * 2 >= output_.size()) {
-        output_.erase(0, std::exchange(pending_, 0));
+        written_ = 0;
+    } else if (written_ >= piece_size && written_ * 2 >= output_.size()) {
+        output_.erase(0, std::exchange(written_, 0));
     }
 }
 
 // At the end and before a stop: what the terminal does not take within a while of the last it took is dropped.
 void Terminal::finish_output() {
-    while (pending_ < output_.size() && is_ready(terminal_, POLLOUT, patience_ms)) {
-        const std::size_t left = output_.size() - pending_;
+    while (written_ < output_.size() && is_ready(terminal_, POLLOUT, patience_ms)) {
+        const std::size_t left = output_.size() - written_;
         write_pending();
-        if (output_.size() - pending_ == left) break;
+        if (output_.size() - written_ == left) break;
     }
     output_.clear();
-    pending_ = 0;
+    written_ = 0;
 }
 
 // A pipe that is ready takes PIPE_BUF bytes without blocking.

@@ -105,7 +105,7 @@ private:
     std::optional<termios> own_mode_;  // the terminal's, given back at the end and around a stop
     std::string prompt_;
     std::deque<LineEditor::Entered> entered_;  // while a command ran, with the record still to write
-    std::size_t pending_ = 0;                  // of output_, from the front, taken by the terminal already
+    std::size_t written_ = 0;                  // of output_, from the front, taken by the terminal already
     std::size_t dropped_ = 0;                  // bytes of output past the bound
     bool interrupted_ = false;                 // Ctrl-C while a command ran
     bool stopped_by_key_ = false;              // Ctrl-C at an empty prompt

@@ -160,6 +160,11 @@ TEST(LineEditor, CtrlRFindsALineAndInsertsNothingThatWasNotTyped) {
     EXPECT_EQ(searched("\x12zz\x12\r").enter(), "item zz1");
     EXPECT_EQ(searched("\x12zz\x12\x12\x7f\x7f\x7fst\r").enter(), "status");
     EXPECT_EQ(searched("\x12xyz\r").enter(), "");
+    Typed inside(
+        "a\xe6\xbc\xa2"
+        "b\r\x12\xa2\x1b[Cx");
+    inside.enter();
+    EXPECT_EQ(line_of(inside.editor), "a\xe6\xbc\xa2xb") << "a byte searched for inside a character";
 
     Typed edited = searched("typed\x12zz\x05!");
     EXPECT_EQ(line_of(edited.editor), "item zz2!");
@@ -286,6 +291,45 @@ TEST(LineEditor, TheRowAlwaysFitsAndShowsTheCursorWhereItIs) {
         std::string whole = "ann> ";
         server::encode(editor.line(), whole);
         ASSERT_NE(whole.find(row.text), std::string::npos) << "with no escapes in play: " << row.text;
+    }
+}
+
+// Random bytes and keys, a search of the history among them, leave the editor whole: the cursor within the line and
+// the row within the window.
+TEST(LineEditor, NoBytesPutTheCursorOrTheRowOutOfPlace) {
+    const std::string_view keys[] = {"\x12",
+                                     "\x07",
+                                     "\x19",
+                                     "\x15",
+                                     "\x1b[A",
+                                     "\x1b[B",
+                                     "\r",
+                                     "\x1b[200~",
+                                     "\x1b[201~",
+                                     "\x16",
+                                     "\x03",
+                                     "\x1b"
+                                     "b",
+                                     "\xcc\x81",
+                                     "\xe6\xbc\xa2",
+                                     "\x1b[3~",
+                                     "\x1b["};
+    std::mt19937 random(11);
+    std::optional<LineEditor> editor(std::in_place, 256);
+    for (int round = 0; round < 20000; ++round) {
+        editor->begin("> ");
+        std::string bytes(random() % 4, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        editor->feed(random() % 2 ? bytes : std::string(keys[random() % std::size(keys)]));
+        for (Outcome outcome; (outcome = editor->take_keys()) != Outcome::none && outcome != Outcome::ended;) {
+            if (outcome == Outcome::entered) editor->take_line({});
+        }
+        ASSERT_LE(editor->cursor(), editor->line().size());
+        const int columns = 1 + static_cast<int>(random() % 12);
+        const LineEditor::Row row = editor->row(columns);
+        ASSERT_LE(row.cells, columns);
+        ASSERT_LT(row.cursor, columns);
+        if (editor->input_ended()) editor.emplace(256);
     }
 }
 
