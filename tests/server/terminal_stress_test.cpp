@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <deque>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -304,10 +305,21 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
 
     TemporaryFolder folder;
     Window window{.rows = 24, .columns = 80};
-    ServerOnScreen server(
-        {"--world", folder.path() + "/world", "--terrain", "flat", "--set", "view_range=16", "--singleplayer"}, window);
-    ASSERT_TRUE(server.clear());
+    std::unique_ptr<ServerOnScreen> server;
     LineModel model(U"singleplayer> ");
+    // The emulator itself crashes now and then in the smallest windows; the server is then started anew in another.
+    int starts = 0;
+    const auto start = [&] {
+        window = {.rows = 24, .columns = 80};
+        server = std::make_unique<ServerOnScreen>(
+            std::vector<std::string>{"--world", str(folder.path(), "/world", starts++), "--terrain", "flat", "--set",
+                                     "view_range=16", "--singleplayer"},
+            window);
+        model = LineModel(U"singleplayer> ");
+        return server->clear();
+    };
+    const auto emulator_crashed = [&] { return server->tmux({"list-panes"}).empty(); };
+    ASSERT_TRUE(start());
     std::deque<std::string> story;  // the last rounds, to replay a fault
     const auto tell = [&](std::string what) {
         story.push_back(std::move(what));
@@ -326,14 +338,14 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         return U"a" + std::u32string(text);
     };
     struct {
-        int rounds = 0, keys = 0, resizes = 0, pastes = 0, lines = 0, rescrolled = 0;
+        int emulator_crashes = 0, rounds = 0, keys = 0, resizes = 0, pastes = 0, lines = 0, rescrolled = 0;
     } count;
 
     const auto more = [&] { return seconds ? std::chrono::steady_clock::now() < deadline : count.rounds < 400; };
     for (; more(); ++count.rounds) {
         const int action = static_cast<int>(random() % 100);
         if (action < 3 && !model.line().empty()) {
-            server.type("\x03");
+            server->type("\x03");
             model.drop();
             tell("Ctrl-C");
         } else if (action < 15) {
@@ -341,14 +353,14 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
                                          .columns = static_cast<unsigned short>(1 + random() % 30)}
                                 : Window{.rows = static_cast<unsigned short>(1 + random() % 80),
                                          .columns = static_cast<unsigned short>(1 + random() % 250)};
-            server.resize(window);
+            server->resize(window);
             tell(str("resize to ", window.rows, "×", window.columns));
             ++count.resizes;
         } else if (action < 25) {
             std::u32string text;
             for (int piece = 1 + random() % 30; piece > 0; --piece) text += pick(texts);
             text = mark_alone(text);
-            server.paste(utf8(text));
+            server->paste(utf8(text));
             model.insert(text);
             tell(str("paste \"", utf8(text), "\""));
             ++count.pastes;
@@ -357,12 +369,12 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
             // cannot show the echo's wide characters.
             if (window.columns < 2) {
                 window = {.rows = 24, .columns = 80};
-                server.resize(window);
+                server->resize(window);
                 tell("resize to 24×80");
                 ++count.resizes;
             }
             const std::u32string echoed = U"/spawnmob " + std::u32string(1, U'0' + count.lines % 10) + U" ";
-            server.type(str("\x01", utf8(echoed), "\r"));
+            server->type(str("\x01", utf8(echoed), "\r"));
             model.home();
             model.insert(echoed);
             const std::u32string entered = model.enter();
@@ -372,17 +384,23 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
             std::erase(expected, ' ');
             bool confirmed = false;
             for (int poll = 0; poll < 1000 && !confirmed; ++poll) {
-                std::string seen = server.history();
+                std::string seen = server->history();
                 std::erase(seen, ' ');
                 std::erase(seen, '\n');
                 confirmed = seen.find(expected) != seen.npos;
                 if (!confirmed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
+            if (!confirmed && emulator_crashed()) {
+                tell("the emulator crashed");
+                ++count.emulator_crashes;
+                ASSERT_TRUE(start());
+                continue;
+            }
             ASSERT_TRUE(confirmed) << "the server never answered " << expected << " in\n"
-                                   << tail(server.history(), 3000) << "after\n"
+                                   << tail(server->history(), 3000) << "after\n"
                                    << told();
         } else if (action < 33 && model.line().empty()) {
-            server.type("wait 0.2\r");
+            server->type("wait 0.2\r");
             model.insert(U"wait 0.2");
             model.enter();
             tell("wait 0.2, typing on");
@@ -403,7 +421,7 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
                     names += str(" ", key.name);
                 }
             }
-            server.type(keys);
+            server->type(keys);
             tell(str("keys", names));
         }
 
@@ -411,7 +429,7 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         Screen seen;
         bool shown = false;
         for (int poll = 0; poll < 500 && !shown; ++poll) {
-            seen = server.screen();
+            seen = server->screen();
             const std::string row =
                 seen.cursor_row < static_cast<int>(seen.rows.size()) ? seen.rows[seen.cursor_row] : "";
             const bool nothing_below = static_cast<int>(seen.rows.size()) <= seen.cursor_row + 1;
@@ -422,21 +440,27 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
             }
             if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        if (!shown && emulator_crashed()) {
+            tell("the emulator crashed");
+            ++count.emulator_crashes;
+            ASSERT_TRUE(start());
+            continue;
+        }
         ASSERT_TRUE(shown) << "in a window of " << window.rows << "×" << window.columns << " the row should be \""
                            << expected.text << "\" with the cursor at column " << expected.cursor << ", but" << seen
                            << "(the emulator says: "
-                           << server.tmux({"list-panes", "-F", "#{pane_dead} #{pane_dead_status} #{pane_dead_signal}"})
+                           << server->tmux({"list-panes", "-F", "#{pane_dead} #{pane_dead_status} #{pane_dead_signal}"})
                            << ") below\n"
-                           << tail(server.history(), 1500) << "\nafter, of round " << count.rounds << ":\n"
+                           << tail(server->history(), 1500) << "\nafter, of round " << count.rounds << ":\n"
                            << told();
     }
     std::cout << "rounds " << count.rounds << ", keys " << count.keys << ", pastes " << count.pastes << ", resizes "
               << count.resizes << ", lines entered " << count.lines << ", rows drawn from another first character "
-              << count.rescrolled << "\n";
-    server.type("\x15");
-    server.type("\x04");
-    EXPECT_EQ(server.exit_code(), 0) << tail(server.history(), 2000) << server.screen() << window.rows << "×"
-                                     << window.columns;
+              << count.rescrolled << ", emulator crashes " << count.emulator_crashes << "\n";
+    server->type("\x15");
+    server->type("\x04");
+    EXPECT_EQ(server->exit_code(), 0) << tail(server->history(), 2000) << server->screen() << window.rows << "×"
+                                      << window.columns;
 }
 
 }  // namespace

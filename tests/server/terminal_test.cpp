@@ -1,8 +1,10 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -139,6 +141,22 @@ TEST_F(OnATerminal, KeysTypedWhileACommandRunsShowAndMakeTheNextLine) {
     EXPECT_THAT(server.screen(), Not(HasSubstr("ok")));
     EXPECT_TRUE(server.shows("gave 3")) << server.screen();
     EXPECT_THAT(server.screen(), ContainsRegex("ok\r\n(.|\r|\n)*gave 3"));
+}
+
+// A window's change of size while the terminal takes no output is no reason to stop.
+TEST_F(OnATerminal, AResizeWhileOutputIsBackedUpStopsNothing) {
+    ServerOnATerminal server(arguments(), "xterm");
+    ASSERT_TRUE(server.shows("singleplayer> ")) << server.screen();
+    std::string lines;
+    for (int line = 0; line < 100; ++line) lines += "registered items\r";
+    server.type(lines);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    server.resize({.rows = 30, .columns = 100});
+    server.read_output(500);
+    server.type("status\r");
+    EXPECT_TRUE(server.shows("timeofday")) << server.screen().substr(server.screen().size() - 2000);
+    server.type(ctrl_d);
+    EXPECT_EQ(server.exit_code(), 0);
 }
 
 }  // namespace
