@@ -1,7 +1,7 @@
 # What ./run, ./test and .ci/run share. They set `root` to the project's folder first.
 
 server_packages=(g++ cmake ninja-build libsqlite3-dev libzstd-dev nlohmann-json3-dev libcli11-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux)
 
 # Every core, unless CMake's own variables ask for fewer.
 build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

@@ -431,6 +431,8 @@ LineEditor::Row LineEditor::row(int columns) {
         for (std::size_t at = 0; at < cursor && from_start < width; at = all.next(at)) from_start += all.cells(at);
         first = from_start <= width - 1 ? 0 : cursor;
     }
+    while (first > 0 && first < all.size() && first != all.prompt_size() && is_mark(all[first]))
+        --first;  // the line may have changed under it
     int before = 0;
     for (std::size_t at = first; at < cursor && before < width; at = all.next(at)) before += all.cells(at);
     if (before > width - 1) {

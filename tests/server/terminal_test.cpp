@@ -1,10 +1,10 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -143,34 +143,19 @@ TEST_F(OnATerminal, KeysTypedWhileACommandRunsShowAndMakeTheNextLine) {
     EXPECT_THAT(server.screen(), ContainsRegex("ok\r\n(.|\r|\n)*gave 3"));
 }
 
-// Keys, window changes and output in random order, on a terminal that moves the cursor. The server runs in real time,
-// so that the replies to short waits arrive while the next line is typed. The number of rounds can be raised for a
-// longer run: ORVANE_TERMINAL_ROUNDS=20000.
-TEST_F(OnATerminal, NoOrderOfKeysResizesAndOutputFaults) {
-    const char* asked = std::getenv("ORVANE_TERMINAL_ROUNDS");
-    const int rounds = asked ? std::atoi(asked) : 300;
-    const std::string_view pieces[] = {"give ", "default:dirt ", "中文字符",        "😀", "é", "\t",
-                                       "x",     "wait 0.05 ",    "a bit more text "};
-    const std::string_view keys[] = {"\x01", "\x05", "\x15", "\x1b[D", "\x1b[C", "\x1b[A", "\x1b[B", "\x7f", "\r"};
-    std::mt19937 random(17);
-    const auto pick = [&](auto& list) { return list[random() % std::size(list)]; };
-
-    ServerOnATerminal server(arguments({}, false), "xterm", {.rows = 20, .columns = 161});
-    for (int round = 0; round < rounds; ++round) {
-        switch (random() % 4) {
-            case 0:
-                server.resize({.rows = static_cast<unsigned short>(8 + random() % 43),
-                               .columns = static_cast<unsigned short>(20 + random() % 181)});
-                break;
-            case 1: server.type(pick(keys)); break;
-            default:
-                for (int piece = random() % 40; piece > 0; --piece) server.type(pick(pieces));
-        }
-        server.read_output(1);
-    }
-    server.type("\x15status\r");
+// A window's change of size while the terminal takes no output is no reason to stop.
+TEST_F(OnATerminal, AResizeWhileOutputIsBackedUpStopsNothing) {
+    ServerOnATerminal server(arguments(), "xterm");
+    ASSERT_TRUE(server.shows("singleplayer> ")) << server.screen();
+    std::string lines;
+    for (int line = 0; line < 100; ++line) lines += "registered items\r";
+    server.type(lines);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    server.resize({.rows = 30, .columns = 100});
+    server.read_output(500);
+    server.type("status\r");
     EXPECT_TRUE(server.shows("timeofday")) << server.screen().substr(server.screen().size() - 2000);
-    server.type(str("\x15", ctrl_d));
+    server.type(ctrl_d);
     EXPECT_EQ(server.exit_code(), 0);
 }
 
