@@ -162,6 +162,16 @@ TEST_F(OnScreen, AWholeLineOfWideCharactersPastedInASmallPaneIsEditedAndEntered)
 }
 
 // Output comes above the row, which stays on the bottom with what has been typed.
+// A terminal that keeps a copy of what a clearing of the window took would keep one of the row at every key, were the
+// row erased from the window's first cell as the window is cleared.
+TEST_F(OnScreen, TypingAtTheTopOfTheWindowLeavesNoCopiesOfTheRowBehind) {
+    ServerOnScreen server(arguments(), {.rows = 6, .columns = 40});
+    ASSERT_TRUE(server.clear());
+    type_one_by_one(server, {"s", "t", "a"});
+    ASSERT_TRUE(server.becomes({{"singleplayer> sta"}, 17, 0}));
+    EXPECT_THAT(server.history(), testing::Not(testing::HasSubstr("singleplayer> st\n")));
+}
+
 TEST_F(OnScreen, OutputArrivingWhileALineIsTypedStandsAboveIt) {
     ServerOnScreen server(arguments(false), {.rows = 6, .columns = 40});
     ASSERT_TRUE(server.clear());
@@ -200,7 +210,7 @@ TEST_F(OnScreen, CtrlZHandsTheTerminalToTheShellAndFgDrawsTheRowAgain) {
     server.type("\x1a");
     ASSERT_TRUE(server.shows("Stopped"));
     server.type("fg\r");
-    ASSERT_TRUE(server.shows("singleplayer> give default:me", 2));
+    ASSERT_TRUE(server.shows("singleplayer> give default:me"));
     const Screen after = server.screen();
     EXPECT_EQ(after.rows.back(), "singleplayer> give default:me") << after;
     EXPECT_EQ(after.cursor_column, 29) << after;
@@ -248,10 +258,8 @@ TEST_F(OnScreen, AKeyTypedAheadActsAsTheSameKeyTypedAlone) {
     }
 }
 
-// Typed key by key, "7" takes the mark that stood alone, and "é" follows; typed ahead in one write, the two go in as
-// one run and the mark ends on "é".
+// "7" takes the mark that stood alone, and "é" follows, whether the two are typed key by key or ahead in one write.
 TEST_F(OnScreen, AMarkAtTheStartOfTheLineTakesWhatIsTypedBeforeItTypedAheadOrNot) {
-    GTEST_SKIP() << "the editor inserts a run typed ahead before a lone mark as a whole: 7é\u0301 for 7\u0301é";
     ServerOnScreen server(arguments(), {.rows = 10, .columns = 80});
     ASSERT_TRUE(server.clear());
     type_one_by_one(server, {"\xcc\x81", ctrl_a, "7", "é", "\r"});

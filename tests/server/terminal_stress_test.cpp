@@ -66,10 +66,13 @@ public:
     const std::u32string& line() const { return line_; }
     std::size_t cursor() const { return cursor_; }
 
+    // As typed key by key: marks that stood alone at the start belong to the first code point that goes in before
+    // them, and what follows goes in behind them.
     void insert(std::u32string_view text) {
-        for (const char32_t code : text) line_.insert(line_.begin() + cursor_++, code == U'\t' ? U' ' : code);
-        // Marks that stood alone at the start now belong to what went in before them.
-        while (cursor_ > 0 && cursor_ < line_.size() && is_mark(line_[cursor_])) ++cursor_;
+        for (const char32_t code : text) {
+            line_.insert(line_.begin() + cursor_++, code == U'\t' ? U' ' : code);
+            while (cursor_ < line_.size() && is_mark(line_[cursor_])) ++cursor_;
+        }
     }
     void left() {
         if (cursor_ > 0) cursor_ = previous(cursor_);
@@ -330,13 +333,6 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         for (const std::string& what : story) text += str("  ", what, "\n");
         return text;
     };
-    // No mark is typed at the start of the line, where it would stand alone: the editor puts what is typed ahead
-    // before such a mark otherwise than what is typed key by key, and can draw from the middle of a character after it.
-    // OnScreen.AMarkAtTheStartOfTheLineTakesWhatIsTypedBeforeIt holds that case.
-    const auto mark_alone = [&](std::u32string_view text) -> std::u32string {
-        if (model.cursor() > 0 || !is_mark(text[0])) return std::u32string(text);
-        return U"a" + std::u32string(text);
-    };
     struct {
         int emulator_crashes = 0, rounds = 0, keys = 0, resizes = 0, pastes = 0, lines = 0, rescrolled = 0;
     } count;
@@ -359,7 +355,6 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         } else if (action < 25) {
             std::u32string text;
             for (int piece = 1 + random() % 30; piece > 0; --piece) text += pick(texts);
-            text = mark_alone(text);
             server->paste(utf8(text));
             model.insert(text);
             tell(str("paste \"", utf8(text), "\""));
@@ -410,7 +405,7 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
             for (int typed = 1 + random() % 12; typed > 0; --typed) {
                 ++count.keys;
                 if (chance(45)) {
-                    const std::u32string text = mark_alone(pick(texts));
+                    const std::u32string_view text = pick(texts);
                     keys += utf8(text);
                     model.insert(text);
                     names += str(" \"", utf8(text), "\"");
