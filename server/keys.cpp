@@ -90,16 +90,8 @@ void encode(std::u32string_view characters, std::string& bytes) {
     for (const char32_t code : characters) {
         if (is_kept_byte(code)) {
             bytes += static_cast<char>(code - first_kept_byte);
-        } else if (code < 0x80) {
-            bytes += static_cast<char>(code);
-        } else if (code < 0x800) {
-            bytes += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
-        } else if (code < 0x10000) {
-            bytes += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
-                      static_cast<char>(0x80 | (code & 0x3F))};
         } else {
-            bytes += {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
-                      static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+            engine::append_utf8(bytes, code);
         }
     }
 }

@@ -37,6 +37,20 @@ bool is_control(char32_t code) {
            code == paragraph_separator;
 }
 
+void append_utf8(std::string& text, char32_t code) {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (code < 0x80) {
+        text += byte(code);
+    } else if (code < 0x800) {
+        text += {byte(0xC0 | code >> 6), byte(0x80 | (code & 0x3F))};
+    } else if (code < 0x10000) {
+        text += {byte(0xE0 | code >> 12), byte(0x80 | (code >> 6 & 0x3F)), byte(0x80 | (code & 0x3F))};
+    } else {
+        text += {byte(0xF0 | code >> 18), byte(0x80 | (code >> 12 & 0x3F)), byte(0x80 | (code >> 6 & 0x3F)),
+                 byte(0x80 | (code & 0x3F))};
+    }
+}
+
 void append_unicode_escape(std::string& text, char32_t code) {
     text += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4) text += "0123456789abcdef"[code >> shift & 0xf];

@@ -20,6 +20,9 @@ bool is_utf8(std::string_view text);
 // Whether a character breaks a line or steers a terminal. A tab does neither.
 bool is_control(char32_t code);
 
+// Appends the character's bytes, for a code point that UTF-8 can give.
+void append_utf8(std::string& text, char32_t code);
+
 // Appends "\uXXXX" for a code below 0x10000.
 void append_unicode_escape(std::string& text, char32_t code);
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8.h"
 #include "platform/text.h"
 #include "tests/server/server_on_screen.h"
 #include "tests/support/temporary_folder.h"
@@ -21,19 +22,7 @@ namespace {
 
 std::string utf8(std::u32string_view codes) {
     std::string bytes;
-    for (const char32_t code : codes) {
-        if (code < 0x80) {
-            bytes += static_cast<char>(code);
-        } else if (code < 0x800) {
-            bytes += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
-        } else if (code < 0x10000) {
-            bytes += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
-                      static_cast<char>(0x80 | (code & 0x3F))};
-        } else {
-            bytes += {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
-                      static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
-        }
-    }
+    for (const char32_t code : codes) engine::append_utf8(bytes, code);
     return bytes;
 }
 
