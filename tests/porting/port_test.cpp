@@ -16,7 +16,8 @@ TEST(Port, LoadsEveryShippedModAndItsContent) {
     SmallHost host(server::shipped_mods());
     EXPECT_EQ(host.mod_names().size(), server::shipped_mods().size());
     EXPECT_EQ(host.mod_names().front(), "default");
-    EXPECT_EQ(host.mod<zelk::Runtime>().registred_mob_data.size(), 30u);  // the 28 kinds, and the example llama and its cria
+    // The 28 kinds, and the example llama and its cria.
+    EXPECT_EQ(host.mod<zelk::Runtime>().registred_mob_data.size(), 30u);
 
     const Registry& registry = host.registry();
     EXPECT_TRUE(registry.entity_def("animal_rat:rat"));
