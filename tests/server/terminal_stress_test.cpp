@@ -322,6 +322,12 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         for (const std::string& what : story) text += str("  ", what, "\n");
         return text;
     };
+    // No mark is typed at the start of the line, where it would stand alone and go to the first character typed before
+    // it, which would be the echoing command's slash when the line is entered. OnScreen and LineEditor tests hold it.
+    const auto mark_alone = [&](std::u32string_view text) -> std::u32string {
+        if (model.cursor() > 0 || !is_mark(text[0])) return std::u32string(text);
+        return U"a" + std::u32string(text);
+    };
     struct {
         int emulator_crashes = 0, rounds = 0, keys = 0, resizes = 0, pastes = 0, lines = 0, rescrolled = 0;
     } count;
@@ -344,6 +350,7 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
         } else if (action < 25) {
             std::u32string text;
             for (int piece = 1 + random() % 30; piece > 0; --piece) text += pick(texts);
+            text = mark_alone(text);
             server->paste(utf8(text));
             model.insert(text);
             tell(str("paste \"", utf8(text), "\""));
@@ -394,7 +401,7 @@ TEST(OnScreenAtRandom, NoOrderOfKeysResizesAndOutputPutsTheLineOutOfStep) {
             for (int typed = 1 + random() % 12; typed > 0; --typed) {
                 ++count.keys;
                 if (chance(45)) {
-                    const std::u32string_view text = pick(texts);
+                    const std::u32string text = mark_alone(pick(texts));
                     keys += utf8(text);
                     model.insert(text);
                     names += str(" \"", utf8(text), "\"");
