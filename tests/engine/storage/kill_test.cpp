@@ -1,14 +1,11 @@
-#include <signal.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <atomic>
 
 #include "engine/engine.h"
 #include "tests/engine/storage/keepsakes.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/killed_process.h"
 
 namespace orvane::test {
 namespace {
@@ -63,12 +60,7 @@ protected:
     [[noreturn]] void save_until_killed(Progress& progress, int microseconds) noexcept {
         open();
         play(++progress.begun);
-        sigevent event{};
-        event.sigev_signo = SIGKILL;
-        const itimerspec delay{.it_value = {.tv_nsec = microseconds * 1000L}};
-        timer_t timer{};
-        if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
-            _exit(1);
+        kill_self_after(microseconds);
         for (;;) {
             save();
             progress.completed = progress.begun.load();
@@ -89,12 +81,7 @@ TEST_F(Kill, AtAnyMomentLeavesExactlyOneCompletedSave) {
     Random random(1);
     for (int kills = 0; kills < 60 && !HasFailure(); ++kills) {
         const int microseconds = random.range(1, 100 << random.range(0, 7));
-        const pid_t server = fork();
-        ASSERT_GE(server, 0);
-        if (server == 0) save_until_killed(progress, microseconds);
-        int status = 0;
-        waitpid(server, &status, 0);
-        ASSERT_TRUE(testing::KilledBySignal(SIGKILL)(status));
+        ASSERT_TRUE(ends_by_a_kill([&] { save_until_killed(progress, microseconds); }));
 
         open();
         const int round = saved_round();

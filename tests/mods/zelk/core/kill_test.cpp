@@ -1,6 +1,4 @@
 #include <sys/mman.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "tests/mods/zelk/test_kinds.h"
+#include "tests/support/killed_process.h"
 #include "zelk/spawning/lifecycle.h"
 
 namespace orvane::test {
@@ -92,13 +91,7 @@ protected:
     }
 
     [[noreturn]] void save_until_killed(Progress& progress, int microseconds) noexcept {
-        sigevent event{};
-        event.sigev_signo = SIGKILL;
-        const itimerspec delay{
-            .it_value = {.tv_sec = microseconds / 1'000'000, .tv_nsec = microseconds % 1'000'000 * 1000L}};
-        timer_t timer{};
-        if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &delay, nullptr) != 0)
-            _exit(1);
+        kill_self_after(microseconds);
         open();  // a kill may come while the world opens, too
         for (;;) {
             const int round = progress.begun + 1;
@@ -133,12 +126,7 @@ TEST_F(Kill, AtAnyMomentBringsBackEveryFileFromTheSameSaveAsTheMap) {
     for (int kill_number = 0; kill_number < kills && !HasFailure(); ++kill_number) {
         const int before = progress.begun;
         const int microseconds = random.range(1, 2000 << random.range(2, 7));  // up to 256 ms, the opening included
-        const pid_t server = fork();
-        ASSERT_GE(server, 0);
-        if (server == 0) save_until_killed(progress, microseconds);
-        int status = 0;
-        waitpid(server, &status, 0);
-        ASSERT_TRUE(testing::KilledBySignal(SIGKILL)(status));
+        ASSERT_TRUE(ends_by_a_kill([&] { save_until_killed(progress, microseconds); }));
 
         open();
         const std::vector<std::string> notices = engine().take_notices();
